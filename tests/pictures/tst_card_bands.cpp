@@ -1,0 +1,103 @@
+// Where the ink lies on the decoded pictures: on every card the character stays above the
+// rows either prompt cover may start at and the text below them; the legend's labels stand
+// on their rows.
+
+#include "picture_files.h"
+
+#include "deck/card_sizes.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// A decoded pixel counts as ink as soon as any channel falls below pure white: blank JPEG
+// blocks decode to exactly 255, so this is the strictest reading.
+bool offWhite(const std::uint8_t* p) {
+    return p[0] < 255 || p[1] < 255 || p[2] < 255;
+}
+
+// For the legend, whose labels are placed by their drawn rows: ink darker than this.
+constexpr int legendInkDarkness = 64;
+bool legendInk(const std::uint8_t* p) {
+    return 255 - std::min({p[0], p[1], p[2]}) > legendInkDarkness;
+}
+
+template <typename IsInk> std::vector<bool> inkRows(const DecodedPicture& picture, IsInk isInk) {
+    std::vector<bool> rows(std::size_t(picture.height), false);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width && !rows[y]; ++x)
+            rows[y] = isInk(picture.pixel(x, y));
+    return rows;
+}
+
+int roundHalfEven(double v) {
+    return int(std::nearbyint(v));
+}
+
+} // namespace
+
+class CardBands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void characterAboveTextBelow_data();
+    void characterAboveTextBelow();
+    void legendLabelRows();
+};
+
+void CardBands::characterAboveTextBelow_data() {
+    QTest::addColumn<int>("card");
+    for (int n = deck::firstCard; n <= deck::lastCard; ++n)
+        QTest::newRow(qPrintable(cardAssetName(n))) << n;
+}
+
+void CardBands::characterAboveTextBelow() {
+    QFETCH(int, card);
+    const DecodedPicture picture = decodeJpeg(readAsset(cardAssetName(card)));
+    QCOMPARE(picture.width, deck::cardSize(card).width);
+    QCOMPARE(picture.height, deck::cardSize(card).height);
+
+    // Show-character mode covers from row 95, show-explanation mode from round(h / 2).
+    const int half = roundHalfEven(picture.height / 2.0);
+    const int characterEnd = std::min(95, half);
+    const int textStart = std::max(95, half);
+
+    const std::vector<bool> rows = inkRows(picture, offWhite);
+    const auto hasInk = [&rows](int from, int to) {
+        return std::any_of(rows.begin() + from, rows.begin() + to, [](bool ink) { return ink; });
+    };
+    QVERIFY2(hasInk(0, characterEnd), "no character above the cover line");
+    QVERIFY2(hasInk(textStart, picture.height), "no text below the cover line");
+    // Between the two limits lies neither character nor text. Where both limits are row 95,
+    // a blank row at the line still has to part the character from the text.
+    if (characterEnd < textStart)
+        QVERIFY2(!hasInk(characterEnd, textStart),
+                 qPrintable(
+                     QStringLiteral("ink in rows %1 to %2").arg(characterEnd).arg(textStart - 1)));
+    else
+        QVERIFY2(!rows[characterEnd - 1] || !rows[characterEnd],
+                 "character and text touch at the cover line");
+}
+
+void CardBands::legendLabelRows() {
+    const DecodedPicture picture = decodeJpeg(readAsset("legend.jpg"));
+    QCOMPARE(picture.width, 150);
+    QCOMPARE(picture.height, 190);
+    // "Zeichen", "Beispiel für Aussprache", "(nur manchmal)", "wissenschaftliche
+    // Transkription", "vereinfachte Transkription".
+    const QList<QPair<int, int>> labels{{27, 41}, {87, 95}, {102, 110}, {128, 136}, {160, 168}};
+    const std::vector<bool> rows = inkRows(picture, legendInk);
+    for (int y = 0; y < picture.height; ++y) {
+        const bool inLabel = std::any_of(labels.begin(), labels.end(), [y](const auto& rows) {
+            return y >= rows.first && y <= rows.second;
+        });
+        QVERIFY2(
+            rows[y] == inLabel,
+            qPrintable(QStringLiteral("row %1 %2").arg(y).arg(inLabel ? "has no ink" : "has ink")));
+    }
+}
+
+QTEST_APPLESS_MAIN(CardBands)
+#include "tst_card_bands.moc"

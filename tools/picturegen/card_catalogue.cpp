@@ -1,0 +1,157 @@
+#include "card_catalogue.h"
+
+#include "deck/card_sizes.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace picturegen {
+
+namespace {
+
+struct VowelRow {
+    std::string_view character, scientific, simplified;
+};
+
+struct ConsonantRow {
+    std::string_view character, example;
+    int dottedLetter;
+    std::string_view scientific, simplified;
+};
+
+struct LigatureRow {
+    std::string_view conjunct, devanagariParts, latinParts;
+};
+
+constexpr int none = -1;
+
+// Cards 1-16.
+constexpr std::array<VowelRow, 16> vowels{{
+    {"अ", "a", "a"},
+    {"आ", "ā", "a"},
+    {"इ", "i", "i"},
+    {"ई", "ī", "i, ee"},
+    {"उ", "u", "u"},
+    {"ऊ", "ū", "u, oo"},
+    {"ऋ", "ṛ", "ri"},
+    {"ॠ", "ṝ", "ri"},
+    {"ऌ", "lṛ", "lri"},
+    {"ॡ", "lṝ", "lri"},
+    {"ए", "e", "e"},
+    {"ऐ", "ai", "ai"},
+    {"ओ", "o", "o"},
+    {"औ", "au", "au, ou, ow"},
+    {"अं", "aṃ", "am"},
+    {"अः", "aḥ", "ah, aha"},
+}};
+
+// Cards 17-49; a retroflex shares its dental partner's word, with a dot under one letter.
+constexpr std::array<ConsonantRow, 33> consonants{{
+    {"क", "Muskatnuss", none, "ka", "ka"}, {"ख", "Kasten", none, "kha", "kha"},
+    {"ग", "Garten", none, "ga", "ga"},     {"घ", "Flughafen", none, "gha", "gha"},
+    {"ङ", "Klang", none, "ṅa", "nga"},     {"च", "Tschakren", none, "ca", "cha"},
+    {"छ", "Charlie", none, "cha", "chha"}, {"ज", "Justin", none, "ja", "ja"},
+    {"झ", "Jenny", none, "jha", "jha"},    {"ञ", "Canyon", none, "ña", "na"},
+    {"ट", "tanken", 0, "ṭa", "ta"},        {"ठ", "Thalamus", 0, "ṭha", "tha"},
+    {"ड", "David", 0, "ḍa", "da"},         {"ढ", "Feldhase", 3, "ḍha", "dha"},
+    {"ण", "Nase", 0, "ṇa", "na"},          {"त", "tanken", none, "ta", "ta"},
+    {"थ", "Thalamus", none, "tha", "tha"}, {"द", "David", none, "da", "da"},
+    {"ध", "Feldhase", none, "dha", "dha"}, {"न", "Nase", none, "na", "na"},
+    {"प", "Papier", none, "pa", "pa"},     {"फ", "Pavian", none, "pha", "pha"},
+    {"ब", "Bad", none, "ba", "ba"},        {"भ", "Bhagavad Gita", none, "bha", "bha"},
+    {"म", "Magen", none, "ma", "ma"},      {"य", "Yasmintee", none, "ya", "ya"},
+    {"र", "Raster", none, "ra", "ra"},     {"ल", "Laster", none, "la", "la"},
+    {"व", "Wasser", none, "va", "va, wa"}, {"श", "Schatten", none, "śa", "sha, sa"},
+    {"ष", "Schatten", 0, "ṣa", "sha"},     {"स", "Sunny", none, "sa", "sa"},
+    {"ह", "harmlos", none, "ha", "ha"},
+}};
+
+// Cards 50-61, each sign on ta.
+constexpr std::array<VowelRow, 12> vowelSigns{{
+    {"ता", "ā", "a"},
+    {"ति", "i", "i"},
+    {"ती", "ī", "i, ee"},
+    {"तु", "u", "u"},
+    {"तू", "ū", "u, oo"},
+    {"तृ", "ṛ", "ri"},
+    {"तॄ", "ṝ", "ri"},
+    {"तॢ", "lṛ", "lri"},
+    {"ते", "e", "e"},
+    {"तै", "ai", "ai"},
+    {"तो", "o", "o"},
+    {"तौ", "au", "au, ou, ow"},
+}};
+
+// Cards 62-71.
+constexpr std::array<std::string_view, 10> numerals{"१", "२", "३", "४", "५",
+                                                    "६", "७", "८", "९", "०"};
+constexpr std::array<std::string_view, 10> westernDigits{"1", "2", "3", "4", "5",
+                                                         "6", "7", "8", "9", "0"};
+
+// Cards 72-86.
+constexpr std::array<LigatureRow, 15> ligatures{{
+    {"न्द", "न् + द", "n + da"},
+    {"ष्य", "ष् + य", "ṣ + ya"},
+    {"द्म", "द् + म", "d + ma"},
+    {"ङ्ग", "ङ् + ग", "ṅ + ga"},
+    {"द्य", "द् + य", "d + ya"},
+    {"क्ष", "क् + ष", "k + ṣa"},
+    {"ज्ञ", "ज् + ञ", "j + ña"},
+    {"श्य", "श् + य", "ś + ya"},
+    {"श्व", "श् + व", "ś + va"},
+    {"र्म", "र् + म", "r + ma"},
+    {"र्य", "र् + य", "r + ya"},
+    {"र्त्य", "र् + त् + य", "r + t + ya"},
+    {"प्र", "प् + र", "p + ra"},
+    {"त्र", "त् + र", "t + ra"},
+    {"न्त्र", "न् + त् + र", "n + t + ra"},
+}};
+
+constexpr int firstVowelSign = 50;
+constexpr int firstNumeral = 62;
+constexpr int firstLigature = 72;
+constexpr int firstConsonant = 17;
+
+static_assert(vowels.size() + consonants.size() + vowelSigns.size() + numerals.size() +
+                  ligatures.size() ==
+              deck::cardCount);
+
+} // namespace
+
+CardFace cardFace(int cardNumber) {
+    if (cardNumber < deck::firstCard || cardNumber > deck::lastCard)
+        throw std::out_of_range("no such card");
+    if (cardNumber < firstConsonant) {
+        const VowelRow& row = vowels[cardNumber - deck::firstCard];
+        return {CardKind::Vowel,
+                row.character,
+                {{LineStyle::Scientific, row.scientific}, {LineStyle::Simplified, row.simplified}}};
+    }
+    if (cardNumber < firstVowelSign) {
+        const ConsonantRow& row = consonants[cardNumber - firstConsonant];
+        return {CardKind::Consonant,
+                row.character,
+                {{LineStyle::Example, row.example, row.dottedLetter},
+                 {LineStyle::Scientific, row.scientific},
+                 {LineStyle::Simplified, row.simplified}}};
+    }
+    if (cardNumber < firstNumeral) {
+        const VowelRow& row = vowelSigns[cardNumber - firstVowelSign];
+        return {CardKind::VowelSign,
+                row.character,
+                {{LineStyle::Scientific, row.scientific},
+                 {LineStyle::AfterConsonant, "nach Konsonant"},
+                 {LineStyle::Simplified, row.simplified}}};
+    }
+    if (cardNumber < firstLigature) {
+        const int i = cardNumber - firstNumeral;
+        return {CardKind::Numeral, numerals[i], {{LineStyle::WesternDigit, westernDigits[i]}}};
+    }
+    const LigatureRow& row = ligatures[cardNumber - firstLigature];
+    return {CardKind::Ligature,
+            row.conjunct,
+            {{LineStyle::DevanagariParts, row.devanagariParts},
+             {LineStyle::LatinParts, row.latinParts}}};
+}
+
+} // namespace picturegen

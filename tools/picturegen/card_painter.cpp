@@ -1,0 +1,141 @@
+#include "card_painter.h"
+
+#include "canvas.h"
+#include "card_catalogue.h"
+#include "shaped_text.h"
+
+#include "deck/card_sizes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace picturegen {
+
+namespace {
+
+constexpr Rgb hollowGrey{136, 136, 136};
+
+// Rows the character may use. Black ink only spreads within its 8-row JPEG block, red ink
+// within its 16-row chroma block plus one row, so a red vowel sign must end a block earlier.
+constexpr int characterTop = 10;
+constexpr int characterEnd = 88;
+constexpr int redCharacterEnd = 80;
+constexpr double characterSize = 84;
+constexpr int sideMargin = 3;
+
+struct LineLook {
+    FontFace CardFonts::*face;
+    double size;
+    Rgb colour;
+};
+
+LineLook lookOf(LineStyle style) {
+    switch (style) {
+    case LineStyle::Example:
+        return {&CardFonts::sans, 11, red};
+    case LineStyle::Scientific:
+        return {&CardFonts::serifBold, 15, black};
+    case LineStyle::Simplified:
+        return {&CardFonts::sansItalic, 12, black};
+    case LineStyle::AfterConsonant:
+        return {&CardFonts::sansCondensed, 11, red};
+    case LineStyle::WesternDigit:
+        return {&CardFonts::sans, 18, black};
+    case LineStyle::DevanagariParts:
+        return {&CardFonts::devanagari, 18, black};
+    case LineStyle::LatinParts:
+        return {&CardFonts::sans, 13, black};
+    }
+    return {};
+}
+
+// Baselines of the text lines, top to bottom. Text starts at row 96 at the earliest, and red
+// text on a card 191 rows high no earlier than row 112, the next chroma block.
+std::vector<int> baselinesOf(CardKind kind) {
+    switch (kind) {
+    case CardKind::Vowel:
+        return {114, 140};
+    case CardKind::Consonant:
+        return {107, 130, 152};
+    case CardKind::VowelSign:
+        return {111, 129, 150};
+    case CardKind::Numeral:
+        return {118};
+    case CardKind::Ligature:
+        return {118, 146};
+    }
+    return {};
+}
+
+Pos26 centredX(int width, const InkBox& ink) {
+    return (Pos26(width) * 64 - ink.width()) / 2 - ink.left;
+}
+
+// The largest size up to `size` at which the text's ink fits the given box.
+ShapedText fitted(FontFace& face, double size, std::string_view text, int maxWidth, int maxHeight) {
+    for (;;) {
+        ShapedText shaped(face, size, text);
+        const InkBox ink = shaped.ink();
+        const double scale =
+            std::min(double(maxWidth) * 64 / ink.width(), double(maxHeight) * 64 / ink.height());
+        if (scale >= 1)
+            return shaped;
+        size = std::floor(size * scale * 64 - 1) / 64;
+    }
+}
+
+void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
+    const bool vowelSign = face.kind == CardKind::VowelSign;
+    const int end = vowelSign ? redCharacterEnd : characterEnd;
+    const ShapedText shaped = fitted(fonts.devanagariBold, characterSize, face.character,
+                                     card.width - 2 * sideMargin, end - characterTop);
+    const InkBox ink = shaped.ink();
+    const Pos26 x = centredX(card.width, ink);
+    const Pos26 baseline =
+        Pos26(characterTop) * 64 + ((end - characterTop) * 64 - ink.height()) / 2 - ink.top;
+    if (!vowelSign) {
+        GrayImage mask = emptyMask(card.width, card.height);
+        shaped.fill(mask, x, baseline);
+        paintMask(card, mask, black);
+        return;
+    }
+    // The consonant as a hollow grey outline, the sign solid red on top of it.
+    const unsigned ta = FT_Get_Char_Index(fonts.devanagariBold.face(), 0x0924);
+    GrayImage outline = emptyMask(card.width, card.height);
+    shaped.stroke(outline, x, baseline, 48, [ta](const PlacedGlyph& g) { return g.id == ta; });
+    paintMask(card, outline, hollowGrey);
+    GrayImage sign = emptyMask(card.width, card.height);
+    shaped.fill(sign, x, baseline, [ta](const PlacedGlyph& g) { return g.id != ta; });
+    paintMask(card, sign, red);
+}
+
+void paintLine(RgbImage& card, CardFonts& fonts, const TextLine& line, int baselineRow) {
+    const LineLook look = lookOf(line.style);
+    const ShapedText shaped =
+        fitted(fonts.*look.face, look.size, line.text, card.width - 2 * sideMargin, card.height);
+    const Pos26 x = centredX(card.width, shaped.ink());
+    const Pos26 baseline = Pos26(baselineRow) * 64;
+    GrayImage mask = emptyMask(card.width, card.height);
+    shaped.fill(mask, x, baseline);
+    paintMask(card, mask, look.colour);
+    if (line.dottedLetter >= 0) {
+        const InkBox letter = shaped.inkOfCluster(unsigned(line.dottedLetter));
+        const int centre = int(std::lround(double(x + (letter.left + letter.right) / 2) / 64));
+        fillRect(card, centre - 1, baselineRow + 2, 2, 2, look.colour);
+    }
+}
+
+} // namespace
+
+RgbImage paintCard(CardFonts& fonts, int cardNumber) {
+    const deck::CardSize size = deck::cardSize(cardNumber);
+    RgbImage card = filledImage(size.width, size.height, white);
+    const CardFace face = cardFace(cardNumber);
+    paintCharacter(card, fonts, face);
+    const std::vector<int> baselines = baselinesOf(face.kind);
+    for (std::size_t i = 0; i < face.lines.size(); ++i)
+        paintLine(card, fonts, face.lines[i], baselines[i]);
+    return card;
+}
+
+} // namespace picturegen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "card_fonts.h"
+#include "raster.h"
+
+#include <string>
+#include <vector>
+
+namespace picturegen {
+
+struct SheetEntry {
+    std::string label;
+    RgbImage picture;
+};
+
+// All pictures side by side at natural size on a grey ground, each labelled, as a PNG file.
+void writeContactSheet(CardFonts& fonts, const std::vector<SheetEntry>& entries,
+                       const std::string& pngPath);
+
+} // namespace picturegen
