@@ -14,6 +14,7 @@ namespace picturegen {
 namespace {
 
 constexpr Rgb hollowGrey{136, 136, 136};
+constexpr Pos26 outlineRadius = 48; // 0.75 pixel
 
 // Rows the character may use. Black ink only spreads within its 8-row JPEG block, red ink
 // within its 16-row chroma block plus one row, so a red vowel sign must end a block earlier.
@@ -22,6 +23,7 @@ constexpr int characterEnd = 88;
 constexpr int redCharacterEnd = 80;
 constexpr double characterSize = 84;
 constexpr int sideMargin = 3;
+constexpr double narrowestLine = 0.8;
 
 struct LineLook {
     FontFace CardFonts::*face;
@@ -32,19 +34,19 @@ struct LineLook {
 LineLook lookOf(LineStyle style) {
     switch (style) {
     case LineStyle::Example:
-        return {&CardFonts::sans, 11, red};
+        return {&CardFonts::sans, 12, red};
     case LineStyle::Scientific:
-        return {&CardFonts::serifBold, 15, black};
+        return {&CardFonts::serifBold, 17, black};
     case LineStyle::Simplified:
-        return {&CardFonts::sansItalic, 12, black};
+        return {&CardFonts::sansItalic, 13, black};
     case LineStyle::AfterConsonant:
         return {&CardFonts::sansCondensed, 11, red};
     case LineStyle::WesternDigit:
-        return {&CardFonts::sans, 18, black};
+        return {&CardFonts::sans, 22, black};
     case LineStyle::DevanagariParts:
-        return {&CardFonts::devanagari, 18, black};
+        return {&CardFonts::devanagari, 20, black};
     case LineStyle::LatinParts:
-        return {&CardFonts::sans, 13, black};
+        return {&CardFonts::sans, 14, black};
     }
     return {};
 }
@@ -54,15 +56,15 @@ LineLook lookOf(LineStyle style) {
 std::vector<int> baselinesOf(CardKind kind) {
     switch (kind) {
     case CardKind::Vowel:
-        return {114, 140};
+        return {116, 142};
     case CardKind::Consonant:
-        return {107, 130, 152};
+        return {109, 133, 155};
     case CardKind::VowelSign:
-        return {111, 129, 150};
+        return {112, 131, 152};
     case CardKind::Numeral:
-        return {118};
+        return {122};
     case CardKind::Ligature:
-        return {118, 146};
+        return {120, 148};
     }
     return {};
 }
@@ -71,28 +73,37 @@ Pos26 centredX(int width, const InkBox& ink) {
     return (Pos26(width) * 64 - ink.width()) / 2 - ink.left;
 }
 
-// The largest size up to `size` at which the text's ink fits the given box.
-ShapedText fitted(FontFace& face, double size, std::string_view text, int maxWidth, int maxHeight) {
+// The text at `size`, or narrowed down to `narrowest` and then made smaller as far as needed
+// for its ink to fit the given box.
+ShapedText fitted(FontFace& face, double size, std::string_view text, int maxWidth, int maxHeight,
+                  double narrowest = 1) {
+    double width = 1;
     for (;;) {
-        ShapedText shaped(face, size, text);
+        ShapedText shaped(face, size, text, width);
         const InkBox ink = shaped.ink();
-        const double scale =
-            std::min(double(maxWidth) * 64 / ink.width(), double(maxHeight) * 64 / ink.height());
-        if (scale >= 1)
+        const double wide = double(maxWidth) * 64 / double(ink.width());
+        const double tall = double(maxHeight) * 64 / double(ink.height());
+        if (wide >= 1 && tall >= 1)
             return shaped;
-        size = std::floor(size * scale * 64 - 1) / 64;
+        if (wide < 1 && width > narrowest) {
+            width = std::max(narrowest, std::floor(width * wide * 64 - 1) / 64);
+            continue;
+        }
+        size = std::floor(size * std::min(wide, tall) * 64 - 1) / 64;
     }
 }
 
 void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
     const bool vowelSign = face.kind == CardKind::VowelSign;
-    const int end = vowelSign ? redCharacterEnd : characterEnd;
+    // The hollow outline's pen reaches a pixel beyond the glyph's own ink.
+    const int top = vowelSign ? characterTop + 1 : characterTop;
+    const int end = vowelSign ? redCharacterEnd - 1 : characterEnd;
+    const int side = vowelSign ? sideMargin + 1 : sideMargin;
     const ShapedText shaped = fitted(fonts.devanagariBold, characterSize, face.character,
-                                     card.width - 2 * sideMargin, end - characterTop);
+                                     card.width - 2 * side, end - top);
     const InkBox ink = shaped.ink();
     const Pos26 x = centredX(card.width, ink);
-    const Pos26 baseline =
-        Pos26(characterTop) * 64 + ((end - characterTop) * 64 - ink.height()) / 2 - ink.top;
+    const Pos26 baseline = Pos26(top) * 64 + ((end - top) * 64 - ink.height()) / 2 - ink.top;
     if (!vowelSign) {
         GrayImage mask = emptyMask(card.width, card.height);
         shaped.fill(mask, x, baseline);
@@ -102,7 +113,8 @@ void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
     // The consonant as a hollow grey outline, the sign solid red on top of it.
     const unsigned ta = FT_Get_Char_Index(fonts.devanagariBold.face(), 0x0924);
     GrayImage outline = emptyMask(card.width, card.height);
-    shaped.stroke(outline, x, baseline, 48, [ta](const PlacedGlyph& g) { return g.id == ta; });
+    shaped.stroke(outline, x, baseline, outlineRadius,
+                  [ta](const PlacedGlyph& g) { return g.id == ta; });
     paintMask(card, outline, hollowGrey);
     GrayImage sign = emptyMask(card.width, card.height);
     shaped.fill(sign, x, baseline, [ta](const PlacedGlyph& g) { return g.id != ta; });
@@ -111,8 +123,8 @@ void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
 
 void paintLine(RgbImage& card, CardFonts& fonts, const TextLine& line, int baselineRow) {
     const LineLook look = lookOf(line.style);
-    const ShapedText shaped =
-        fitted(fonts.*look.face, look.size, line.text, card.width - 2 * sideMargin, card.height);
+    const ShapedText shaped = fitted(fonts.*look.face, look.size, line.text,
+                                     card.width - 2 * sideMargin, card.height, narrowestLine);
     const Pos26 x = centredX(card.width, shaped.ink());
     const Pos26 baseline = Pos26(baselineRow) * 64;
     GrayImage mask = emptyMask(card.width, card.height);

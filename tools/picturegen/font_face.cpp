@@ -25,12 +25,14 @@ FontFace::~FontFace() {
     FT_Done_FreeType(library_);
 }
 
-void FontFace::setPixelSize(double pixels) {
-    const auto size = static_cast<FT_F26Dot6>(std::lround(pixels * 64));
-    if (size == size_)
+void FontFace::setPixelSize(double pixels, double width) {
+    const auto height = static_cast<FT_F26Dot6>(std::lround(pixels * 64));
+    const auto narrowed = static_cast<FT_F26Dot6>(std::lround(pixels * width * 64));
+    if (height == height_ && narrowed == width_)
         return;
-    size_ = size;
-    FT_Set_Char_Size(face_, size, size, 72, 72);
+    height_ = height;
+    width_ = narrowed;
+    FT_Set_Char_Size(face_, narrowed, height, 72, 72);
     if (hbFont_)
         hb_ft_font_changed(hbFont_);
 }

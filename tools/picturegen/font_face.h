@@ -17,8 +17,8 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // Sets the em size in pixels (fractional sizes are kept to 1/64 pixel).
-    void setPixelSize(double pixels);
+    // Sets the em size in pixels (kept to 1/64 pixel); a width below 1 narrows the glyphs.
+    void setPixelSize(double pixels, double width = 1);
 
     FT_Library library() const { return library_; }
     FT_Face face() const { return face_; }
@@ -28,7 +28,8 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     hb_font_t* hbFont_ = nullptr;
-    FT_F26Dot6 size_ = 0;
+    FT_F26Dot6 height_ = 0;
+    FT_F26Dot6 width_ = 0;
 };
 
 } // namespace picturegen

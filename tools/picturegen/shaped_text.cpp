@@ -45,9 +45,9 @@ void render(FT_Library library, FT_Outline& outline, GrayImage& mask) {
 
 } // namespace
 
-ShapedText::ShapedText(FontFace& face, double pixelSize, std::string_view utf8)
-    : face_(face), pixelSize_(pixelSize) {
-    face_.setPixelSize(pixelSize_);
+ShapedText::ShapedText(FontFace& face, double pixelSize, std::string_view utf8, double width)
+    : face_(face), pixelSize_(pixelSize), width_(width) {
+    face_.setPixelSize(pixelSize_, width_);
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, utf8.data(), int(utf8.size()), 0, int(utf8.size()));
     hb_buffer_guess_segment_properties(buffer);
@@ -67,7 +67,7 @@ ShapedText::ShapedText(FontFace& face, double pixelSize, std::string_view utf8)
 }
 
 void ShapedText::forEachOutline(const OutlineVisitor& visit, Pos26 strokeRadius) const {
-    face_.setPixelSize(pixelSize_);
+    face_.setPixelSize(pixelSize_, width_);
     FT_Stroker stroker = nullptr;
     if (strokeRadius > 0) {
         FT_Stroker_New(face_.library(), &stroker);

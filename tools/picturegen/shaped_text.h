@@ -32,7 +32,8 @@ struct InkBox {
 // A line of text shaped by HarfBuzz in one face at one pixel size.
 class ShapedText {
 public:
-    ShapedText(FontFace& face, double pixelSize, std::string_view utf8);
+    // width below 1 narrows the glyphs, for a line that must fit a narrow card.
+    ShapedText(FontFace& face, double pixelSize, std::string_view utf8, double width = 1);
 
     const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
     Pos26 advance() const { return advance_; }
@@ -55,6 +56,7 @@ private:
 
     FontFace& face_;
     double pixelSize_;
+    double width_;
     std::vector<PlacedGlyph> glyphs_;
     Pos26 advance_ = 0;
 };
