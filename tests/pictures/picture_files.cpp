@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <jpeglib.h>
 #include <stdexcept>
@@ -42,4 +44,9 @@ DecodedPicture decodeJpeg(const QByteArray& file) {
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return picture;
+}
+
+CardBandLimits bandLimits(int cardHeight) {
+    const int half = int(std::nearbyint(cardHeight / 2.0)); // default rounding: halves to even
+    return {std::min(95, half), std::max(95, half)};
 }

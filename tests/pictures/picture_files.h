@@ -21,3 +21,12 @@ struct DecodedPicture {
 
 // libjpeg with the accurate integer IDCT, fancy upsampling, RGB out: as the program shows it.
 DecodedPicture decodeJpeg(const QByteArray& file);
+
+// The rows the prompt's cover may start at on a card of the given height: show-character mode
+// covers from row 95, show-explanation mode from round(h / 2), halves to even. The character
+// must end above the earlier, the text start at the later.
+struct CardBandLimits {
+    int characterEnd;
+    int textStart;
+};
+CardBandLimits bandLimits(int cardHeight);

@@ -8,8 +8,6 @@
 
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 
 // A decoded pixel counts as ink as soon as any channel falls below pure white: blank JPEG
@@ -30,10 +28,6 @@ template <typename IsInk> std::vector<bool> inkRows(const DecodedPicture& pictur
         for (int x = 0; x < picture.width && !rows[y]; ++x)
             rows[y] = isInk(picture.pixel(x, y));
     return rows;
-}
-
-int roundHalfEven(double v) {
-    return int(std::nearbyint(v));
 }
 
 } // namespace
@@ -59,10 +53,7 @@ void CardBands::characterAboveTextBelow() {
     QCOMPARE(picture.width, deck::cardSize(card).width);
     QCOMPARE(picture.height, deck::cardSize(card).height);
 
-    // Show-character mode covers from row 95, show-explanation mode from round(h / 2).
-    const int half = roundHalfEven(picture.height / 2.0);
-    const int characterEnd = std::min(95, half);
-    const int textStart = std::max(95, half);
+    const auto [characterEnd, textStart] = bandLimits(picture.height);
 
     const std::vector<bool> rows = inkRows(picture, offWhite);
     const auto hasInk = [&rows](int from, int to) {
