@@ -21,7 +21,12 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    // Cancels any mouse capture and shows the error box; returns when it is closed.
     void showErrorBox(const QString& message);
 };
+
+// Shows the error box once the current event has been handled, when the application is a
+// TApplication (for errors met while painting, which must not leave the paint handler).
+void reportErrorLater(const QString& message);
 
 } // namespace platform

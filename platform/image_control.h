@@ -9,7 +9,8 @@ namespace platform {
 // An image control: shows its picture at natural size from its top-left corner (clipped),
 // or, with stretch set, over its whole area by dropping or repeating whole rows and columns.
 // A press captures the pointer until its button is released; positions are control pixels
-// and may lie outside the control while captured.
+// and may lie outside the control while captured. Moves are reported with or without a
+// button held.
 class TImage : public QWidget {
     Q_OBJECT
     // Resource path of the picture the layout gives this control (":/assets/...").
@@ -20,6 +21,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     QString pictureFile() const;
+    // Reads the file's header only; throws PictureError when it cannot be read or is
+    // neither a JPEG nor a 24-bit bitmap. An empty path clears the picture.
     void setPictureFile(const QString& resourcePath);
     bool stretch() const;
     void setStretch(bool stretch);
@@ -43,6 +46,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Picture picture_;
+    QString pictureFile_;
+    bool stretch_ = false;
 };
 
 } // namespace platform

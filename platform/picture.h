@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/picture_error.h"
+
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <memory>
-#include <stdexcept>
 
 namespace platform {
 
-// What the picture classes raise; shown to the learner in the error box.
-class PictureError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+class Picture;
 
 enum class PictureKind { None, Jpeg, Bitmap };
 
@@ -27,8 +26,18 @@ public:
     void setPenWidth(int width);
     void moveTo(int x, int y);
     // Draws a line from the pen position to (x, y) with round ends and joins, no smoothing,
-    // clipped to the picture; (x, y) becomes the pen position. Returns the picture pixels touched.
+    // the pen colour copied onto the pixels, clipped to the picture; (x, y) becomes the pen
+    // position. The first line gives the picture its own pixels. Returns the area of picture
+    // pixels the line may have changed. Throws PictureError when the picture cannot be decoded.
     QRect lineTo(int x, int y);
+
+private:
+    friend class Picture;
+    explicit Canvas(Picture* picture) : picture_(picture) {}
+    Picture* picture_;
+    QColor color_ = Qt::black;
+    int width_ = 1;
+    QPoint pos_;
 };
 
 // A JPEG or a 24-bit bitmap. Copies share their data; the pixels are decoded on first use
@@ -36,7 +45,15 @@ public:
 class Picture {
 public:
     Picture();
-    // Reads kind, width and height from the file's header without decoding the pixels.
+    // Shares the other's data; the canvas starts afresh.
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other);
+    Picture(Picture&& other) noexcept;
+    Picture& operator=(Picture&& other) noexcept;
+    ~Picture();
+
+    // Reads kind, width and height from the file's header without decoding the pixels:
+    // "BM" starts a bitmap, anything else is taken for a JPEG.
     // Throws PictureError when the bytes are neither a JPEG nor a 24-bit BMP.
     static Picture fromFileBytes(const QByteArray& bytes);
 
@@ -45,11 +62,25 @@ public:
     int height() const;
     bool isEmpty() const;
 
-    // Decoded pixels, decoding on first call. Throws PictureError ("JPEG error #N").
+    // Decoded pixels (Format_RGB32), decoding on first call. Throws PictureError
+    // ("JPEG error #N"); a failed decode is remembered and not tried again.
     const QImage& pixels() const;
-    // The canvas for drawing; the first call makes this picture's own copy of the pixels.
+    // Whether decoding was tried and failed (for this picture or any copy sharing its data).
+    bool decodeFailed() const;
+    // The canvas for drawing on this picture.
     Canvas& canvas();
     bool sharesDataWith(const Picture& other) const;
+
+private:
+    friend class Canvas;
+    struct Data;
+    explicit Picture(std::shared_ptr<Data> data);
+    // Decoded pixels that no other picture shares, for drawing; only for a picture that
+    // is not empty.
+    QImage& ownPixels();
+
+    std::shared_ptr<Data> data_;
+    Canvas canvas_{this};
 };
 
 } // namespace platform

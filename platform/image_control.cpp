@@ -1,0 +1,107 @@
+#include "platform/image_control.h"
+
+#include "platform/error_box.h"
+#include "platform/stretch.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+QString TImage::pictureFile() const {
+    return pictureFile_;
+}
+
+void TImage::setPictureFile(const QString& resourcePath) {
+    if (resourcePath.isEmpty()) {
+        assignPicture(Picture());
+    } else {
+        QFile file(resourcePath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw PictureError("Cannot read picture " + resourcePath.toStdString());
+        assignPicture(Picture::fromFileBytes(file.readAll()));
+    }
+    pictureFile_ = resourcePath;
+}
+
+bool TImage::stretch() const {
+    return stretch_;
+}
+
+void TImage::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+const Picture& TImage::picture() const {
+    return picture_;
+}
+
+void TImage::assignPicture(const Picture& source) {
+    picture_ = source;
+    update();
+}
+
+Canvas& TImage::canvas() {
+    return picture_.canvas();
+}
+
+void TImage::pictureChanged(const QRect& picturePixels) {
+    if (stretch_) {
+        const QSize pictureSize(picture_.width(), picture_.height());
+        update(stretchedArea(picturePixels, pictureSize, size()));
+    } else {
+        update(picturePixels);
+    }
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    // A picture that failed to decode was reported once and stays blank.
+    if (picture_.isEmpty() || picture_.decodeFailed())
+        return;
+    const QImage* pixels = nullptr;
+    try {
+        pixels = &picture_.pixels();
+    } catch (const PictureError& error) {
+        reportErrorLater(QString::fromUtf8(error.what()));
+        return;
+    }
+    // Plain copies of whole pixels: at a device pixel ratio above 1 the painter repeats
+    // each one without smoothing.
+    QPainter painter(this);
+    if (stretch_) {
+        const QRect area = event->rect() & rect();
+        painter.drawImage(area.topLeft(), stretchedPart(*pixels, size(), area));
+    } else {
+        const QRect area = event->rect() & pixels->rect();
+        painter.drawImage(area.topLeft(), *pixels, area);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit mouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+// Qt delivers the second press of a double click only as this event.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace platform {
+
+// What the picture classes raise; shown to the learner in the error box.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace platform

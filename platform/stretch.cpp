@@ -1,0 +1,61 @@
+#include "platform/stretch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ranges>
+#include <vector>
+
+namespace platform {
+
+int stretchSource(int position, int pictureSize, int controlSize) {
+    const std::int64_t c = position;
+    const std::int64_t w = pictureSize;
+    const std::int64_t W = controlSize;
+    if (W < w)
+        return int((c * w + W - 1) / W); // smallest x with x * W / w == c
+    return int(((c + 1) * w - 1) / W);   // largest x with x * W / w <= c
+}
+
+namespace {
+
+// Control positions [first, last] whose source lies within [from, to].
+std::pair<int, int> shownSpan(int from, int to, int pictureSize, int controlSize) {
+    const auto positions = std::views::iota(0, controlSize);
+    const auto source = [&](int c) { return stretchSource(c, pictureSize, controlSize); };
+    const auto first =
+        std::ranges::partition_point(positions, [&](int c) { return source(c) < from; });
+    const auto end =
+        std::ranges::partition_point(positions, [&](int c) { return source(c) <= to; });
+    return {int(first - positions.begin()), int(end - positions.begin()) - 1};
+}
+
+} // namespace
+
+QRect stretchedArea(const QRect& picturePixels, QSize pictureSize, QSize controlSize) {
+    const QRect inside = picturePixels & QRect(QPoint(0, 0), pictureSize);
+    if (inside.isEmpty() || controlSize.isEmpty())
+        return {};
+    const auto [left, right] =
+        shownSpan(inside.left(), inside.right(), pictureSize.width(), controlSize.width());
+    const auto [top, bottom] =
+        shownSpan(inside.top(), inside.bottom(), pictureSize.height(), controlSize.height());
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage stretchedPart(const QImage& picture, QSize controlSize, const QRect& part) {
+    Q_ASSERT(picture.depth() == 32);
+    const QRect area = part & QRect(QPoint(0, 0), controlSize);
+    QImage result(area.size(), picture.format());
+    std::vector<int> columns(area.width());
+    for (int i = 0; i < area.width(); ++i)
+        columns[i] = stretchSource(area.left() + i, picture.width(), controlSize.width());
+    for (int i = 0; i < area.height(); ++i) {
+        const int row = stretchSource(area.top() + i, picture.height(), controlSize.height());
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(i));
+        std::ranges::transform(columns, out, [in](int x) { return in[x]; });
+    }
+    return result;
+}
+
+} // namespace platform
