@@ -1,0 +1,73 @@
+#include "scene_film.h"
+
+#include "scene_noise.h"
+
+#include <cstdint>
+
+namespace picturegen::scene {
+
+namespace {
+
+// Filmic shoulder (a common fit of the ACES curve): bright sky keeps some gradation.
+float toneCurve(float x) {
+    x = std::max(x, 0.0f);
+    return clamp01((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f));
+}
+
+float encodeGamma(float linear) {
+    return std::pow(linear, 1.0f / 2.2f);
+}
+
+// Zero-mean grain with a triangular distribution, in units of one 8-bit step.
+float grain(int x, int y, int channel) {
+    const std::uint32_t seed = 0x5eed1234U;
+    const float a = unitFromHash(hash3(x, y, channel * 2 + int(seed & 7U)));
+    const float b = unitFromHash(hash3(x + 7919, y + 104729, channel * 2 + 1));
+    return a + b - 1.0f;
+}
+
+} // namespace
+
+RgbImage develop(const LinearImage& radiance) {
+    const int w = radiance.width, h = radiance.height;
+    std::vector<Vec3> display(radiance.pixels.size());
+    const float cx = float(w) / 2, cy = float(h) / 2;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const float rx = (float(x) - cx) / cx, ry = (float(y) - cy) / cx;
+            const float vignette = 1.0f - 0.10f * (rx * rx + ry * ry);
+            const Vec3 c = radiance.pixels[i] * vignette;
+            display[i] = {encodeGamma(toneCurve(c.x)), encodeGamma(toneCurve(c.y)),
+                          encodeGamma(toneCurve(c.z))};
+        }
+    }
+    RgbImage image{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h) * 3)};
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return display[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Lens softness: a light 3 x 3 blur mixed into the sharp image.
+            const Vec3 blurred =
+                (at(x, y) * 4.0f +
+                 (at(x - 1, y) + at(x + 1, y) + at(x, y - 1) + at(x, y + 1)) * 2.0f +
+                 at(x - 1, y - 1) + at(x + 1, y - 1) + at(x - 1, y + 1) + at(x + 1, y + 1)) *
+                (1.0f / 16.0f);
+            const Vec3 soft = mix(at(x, y), blurred, 0.6f);
+            const float luminanceGrain = grain(x, y, 0) * 1.7f;
+            const float channels[3] = {soft.x, soft.y, soft.z};
+            for (int c = 0; c < 3; ++c) {
+                const float value =
+                    channels[c] * 255.0f + luminanceGrain + grain(x, y, c + 1) * 0.5f;
+                image.rgb[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3 + std::size_t(c)] =
+                    std::uint8_t(std::clamp(std::lround(value), 0L, 255L));
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace picturegen::scene

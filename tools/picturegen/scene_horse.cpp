@@ -1,0 +1,96 @@
+#include "scene_horse.h"
+
+#include "scene_sdf.h"
+
+namespace picturegen::scene {
+
+namespace {
+
+// Squeezes a shape sideways: horses are narrower than they are deep.
+Vec3 narrow(Vec3 p, float factor) {
+    return {p.x, p.y, p.z * factor};
+}
+
+float legDistance(Vec3 p, const Leg& leg, float topRadius) {
+    float d = sdRoundCone(p, leg.top, leg.knee, topRadius, 0.05f);
+    d = smin(d, sdSphere(p, leg.knee, 0.058f), 0.03f);
+    d = smin(d, sdRoundCone(p, leg.knee, leg.fetlock, 0.045f, 0.036f), 0.03f);
+    d = smin(d, sdRoundCone(p, leg.fetlock, leg.hoof, 0.042f, 0.052f), 0.03f);
+    return d;
+}
+
+float bodyDistance(Vec3 p) {
+    const Vec3 q = narrow(p, 1.15f);
+    float d = sdRoundCone(q, {-0.36f, 1.03f, 0}, {0.28f, 1.0f, 0}, 0.28f, 0.27f);
+    d = smin(d, sdSphere(q, {0.40f, 1.03f, 0}, 0.24f), 0.16f);
+    d = smin(d, sdSphere(q, {0.22f, 1.16f, 0}, 0.17f), 0.14f);
+    d = smin(d, sdSphere(q, {-0.52f, 1.09f, 0}, 0.26f), 0.16f);
+    return d / 1.15f;
+}
+
+struct Head {
+    Vec3 poll, muzzle;
+};
+
+Head headAt(float headLift) {
+    const Vec3 poll{0.80f + 0.04f * headLift, 1.70f + 0.10f * headLift, 0};
+    return {poll, poll + Vec3{0.28f + 0.12f * headLift, -0.40f + 0.12f * headLift, 0}};
+}
+
+float neckAndHeadDistance(Vec3 p, float headLift) {
+    const auto [poll, muzzle] = headAt(headLift);
+    const Vec3 q = narrow(p, 1.35f);
+    float d = sdRoundCone(q, {0.40f, 1.18f, 0}, poll + Vec3{-0.04f, -0.10f, 0}, 0.22f, 0.10f);
+    d /= 1.35f;
+    // The head: a wedge from the broad jaw to the narrow muzzle.
+    const Vec3 h = narrow(p, 1.6f);
+    float head = sdRoundCone(h, poll + Vec3{0.02f, -0.01f, 0}, muzzle, 0.085f, 0.058f);
+    head = smin(head, sdSphere(h, poll + Vec3{0.01f, -0.14f, 0}, 0.105f), 0.08f);
+    head = smin(head, sdSphere(h, muzzle + Vec3{-0.015f, 0.0f, 0}, 0.066f), 0.04f);
+    d = smin(d, head / 1.6f, 0.05f);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 ear = poll + Vec3{-0.02f, 0.05f, 0.045f * side};
+        d = smin(d, sdRoundCone(p, ear, ear + Vec3{0.0f, 0.12f, 0.012f * side}, 0.026f, 0.008f),
+                 0.02f);
+    }
+    // The mane: a flat crest arching along the top of the neck, carved into locks.
+    const Vec3 maneStart{0.20f, 1.36f, 0};
+    const Vec3 maneEnd = poll + Vec3{-0.06f, 0.05f, 0};
+    const Vec3 axis = maneEnd - maneStart;
+    const float along = clamp01(dot(p - maneStart, axis) / dot(axis, axis));
+    float mane = sdRoundCone(narrow(p, 2.2f), maneStart, maneEnd, 0.075f, 0.05f) / 2.2f;
+    mane += 0.004f * std::sin(along * 34.0f);
+    return smin(d, mane, 0.05f);
+}
+
+float tailDistance(Vec3 p, float lift) {
+    const Vec3 root{-0.74f, 1.22f, 0};
+    const Vec3 bend{-0.90f - 0.06f * lift, 1.12f + 0.08f * lift, 0};
+    const Vec3 fall{-1.00f - 0.10f * lift, 0.88f + 0.08f * lift, 0};
+    const Vec3 tip{-1.02f - 0.12f * lift, 0.58f + 0.08f * lift, 0.02f};
+    float d = sdRoundCone(p, root, bend, 0.06f, 0.06f);
+    d = smin(d, sdRoundCone(p, bend, fall, 0.06f, 0.048f), 0.04f);
+    d = smin(d, sdRoundCone(p, fall, tip, 0.048f, 0.022f), 0.04f);
+    // Carved strands running down the tail.
+    return d + 0.004f * std::sin(p.z * 55.0f);
+}
+
+} // namespace
+
+Vec3 horseBit(const HorsePose& pose) {
+    const auto [poll, muzzle] = headAt(pose.headLift);
+    return poll + (muzzle - poll) * 0.8f + Vec3{0, -0.03f, 0};
+}
+
+float horseDistance(Vec3 p, const HorsePose& pose) {
+    float d = bodyDistance(p);
+    d = smin(d, neckAndHeadDistance(p, pose.headLift), 0.12f);
+    d = smin(d, tailDistance(p, pose.tailLift), 0.06f);
+    d = smin(d, legDistance(p, pose.frontLeft, 0.10f), 0.08f);
+    d = smin(d, legDistance(p, pose.frontRight, 0.10f), 0.08f);
+    d = smin(d, legDistance(p, pose.hindLeft, 0.14f), 0.1f);
+    d = smin(d, legDistance(p, pose.hindRight, 0.14f), 0.1f);
+    return d;
+}
+
+} // namespace picturegen::scene

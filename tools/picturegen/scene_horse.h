@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scene_vec.h"
+
+namespace picturegen::scene {
+
+// The joints of one leg, from the body down to the hoof, in the horse's own frame
+// (x forward, y up from the hooves, z to the horse's left).
+struct Leg {
+    Vec3 top, knee, fetlock, hoof;
+};
+
+struct HorsePose {
+    Leg frontLeft, frontRight, hindLeft, hindRight;
+    float headLift = 0; // raises the head and stretches the neck
+    float tailLift = 0; // lifts the tail away from the hindquarters
+};
+
+// Distance to a horse standing in its own frame; the caller moves points into that frame.
+float horseDistance(Vec3 p, const HorsePose& pose);
+
+// Where the reins meet the bit, in the horse's own frame.
+Vec3 horseBit(const HorsePose& pose);
+
+// Bounds of a horse in its own frame, for skipping it when a point is far away.
+inline constexpr Vec3 horseBoundCentre{0.0f, 1.0f, 0.0f};
+inline constexpr Vec3 horseBoundHalf{1.3f, 1.02f, 0.34f};
+
+} // namespace picturegen::scene

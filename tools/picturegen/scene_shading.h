@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scene_model.h"
+#include "scene_vec.h"
+
+#include "raster.h"
+
+namespace picturegen::scene {
+
+// Light arriving from the sky (and, below the horizon, from the distant land) along dir.
+Vec3 skyRadiance(Vec3 dir);
+
+// Light leaving the surface at p (normal n) towards the camera (view = direction from camera).
+// The lettering mask, if it covers p, turns the pedestal's stone red.
+Vec3 shadeSurface(Vec3 p, Vec3 n, Vec3 view, Surface surface, const GrayImage& lettering,
+                  const LetteringPanel& panel);
+
+} // namespace picturegen::scene
