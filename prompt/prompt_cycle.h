@@ -1,0 +1,39 @@
+#pragma once
+
+#include "deck/categories.h"
+#include "deck/random_generator.h"
+#include "platform/image_control.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+
+namespace prompt {
+
+// The prompt button's caption is the cycle's only state.
+inline constexpr QStringView newPromptCaption = u"Neue Vorgabe";
+inline constexpr QStringView answerCaption = u"Vorgabe erläutern";
+
+// The controls of the window that a press of the prompt button reads or changes.
+struct PromptControls {
+    QPushButton* button;                                   // Button1
+    platform::TImage* view;                                // ImageA
+    platform::TImage* cover;                               // ImageB
+    std::array<QLabel*, 4> instructionLabels;              // Label2, Label3, Label11, Label15
+    std::array<QCheckBox*, deck::categoryCount> tickBoxes; // in draw order
+    QRadioButton* showCharacter;                           // RadioButton1
+    std::function<platform::TImage*(int)> cardHolder;      // Image1 ... Image86 by card number
+    QWidget* panel;                                        // Panel2
+    std::function<void()> resetPracticeSurface;
+};
+
+// One press: a new, half-covered prompt when the caption reads "Neue Vorgabe", else the
+// answer (the cover lifted).
+void pressPromptButton(const PromptControls& controls, deck::RandomGenerator& random);
+
+} // namespace prompt
