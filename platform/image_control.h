@@ -10,7 +10,8 @@ namespace platform {
 // or, with stretch set, over its whole area by dropping or repeating whole rows and columns.
 // A press captures the pointer until its button is released; positions are control pixels
 // and may lie outside the control while captured. Moves are reported with or without a
-// button held.
+// button held. A picture that cannot be decoded shows nothing; its error is reported once,
+// through the error box, after the paint.
 class TImage : public QWidget {
     Q_OBJECT
     // Resource path of the picture the layout gives this control (":/assets/...").

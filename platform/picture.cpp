@@ -3,6 +3,7 @@
 #include "platform/bmp_reader.h"
 #include "platform/jpeg_decoder.h"
 
+#include <new>
 #include <optional>
 #include <span>
 #include <string>

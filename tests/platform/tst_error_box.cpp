@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <cstdio>
 #include <stdexcept>
@@ -173,6 +174,26 @@ private slots:
         QCOMPARE(control->pressesStarted, 2);
         QCOMPARE(boxes.seen.size(), 2);
         QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    }
+
+    void anErrorInAButtonsClickHandlerIsShown() {
+        QPushButton button("Neue Vorgabe");
+        int clicks = 0;
+        QObject::connect(&button, &QPushButton::clicked, [&clicks] {
+            ++clicks;
+            throw PictureError("JPEG error #7");
+        });
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+        BoxWatcher boxes;
+        for (int press = 1; press <= 2; ++press) {
+            QTest::keyClick(&button, Qt::Key_Space);
+            QCOMPARE(clicks, press);
+            QCOMPARE(boxes.seen.size(), press);
+            QCOMPARE(boxes.seen.last().text, QStringLiteral("JPEG error #7."));
+            QVERIFY(!button.isDown());
+        }
     }
 
     void aPictureThatFailsWhilePaintingIsReportedOnce() {
