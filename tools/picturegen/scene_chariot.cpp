@@ -1,6 +1,7 @@
 #include "scene_chariot.h"
 
 #include "scene_layout.h"
+#include "scene_math.h"
 #include "scene_sdf.h"
 
 #include <numbers>
@@ -24,9 +25,9 @@ float wheelDistance(Vec3 p) {
     d = std::min(d, sdRoundCone(p, {0, 0, -0.12f}, {0, 0, 0.14f}, 0.06f, 0.095f));
     // Spokes by angular repetition: fold the point into the nearest spoke's sector.
     const float sector = 2 * std::numbers::pi_v<float> / spokeCount;
-    const float angle = std::atan2(p.y, p.x);
+    const float angle = atan2Approx(p.y, p.x);
     const float snapped = std::round(angle / sector) * sector;
-    const float c = std::cos(snapped), s = std::sin(snapped);
+    const float c = cosApprox(snapped), s = sinApprox(snapped);
     const Vec3 local{c * p.x + s * p.y, -s * p.x + c * p.y, p.z};
     d = std::min(d, sdRoundCone(local, {0.06f, 0, 0}, {wheelRadius - 0.02f, 0, 0}, 0.026f, 0.018f));
     return d;

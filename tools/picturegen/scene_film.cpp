@@ -1,5 +1,6 @@
 #include "scene_film.h"
 
+#include "scene_math.h"
 #include "scene_noise.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ float toneCurve(float x) {
 }
 
 float encodeGamma(float linear) {
-    return std::pow(linear, 1.0f / 2.2f);
+    return powApprox(linear, 1.0f / 2.2f);
 }
 
 // Zero-mean grain with a triangular distribution, in units of one 8-bit step.

@@ -1,6 +1,9 @@
 #include "scene_horse.h"
 
+#include "scene_math.h"
 #include "scene_sdf.h"
+
+#include <initializer_list>
 
 namespace picturegen::scene {
 
@@ -59,7 +62,7 @@ float neckAndHeadDistance(Vec3 p, float headLift) {
     const Vec3 axis = maneEnd - maneStart;
     const float along = clamp01(dot(p - maneStart, axis) / dot(axis, axis));
     float mane = sdRoundCone(narrow(p, 2.2f), maneStart, maneEnd, 0.075f, 0.05f) / 2.2f;
-    mane += 0.004f * std::sin(along * 34.0f);
+    mane += 0.004f * sinApprox(along * 34.0f);
     return smin(d, mane, 0.05f);
 }
 
@@ -72,7 +75,26 @@ float tailDistance(Vec3 p, float lift) {
     d = smin(d, sdRoundCone(p, bend, fall, 0.06f, 0.048f), 0.04f);
     d = smin(d, sdRoundCone(p, fall, tip, 0.048f, 0.022f), 0.04f);
     // Carved strands running down the tail.
-    return d + 0.004f * std::sin(p.z * 55.0f);
+    return d + 0.004f * sinApprox(p.z * 55.0f);
+}
+
+struct Ball {
+    Vec3 centre;
+    float radius;
+};
+
+// A sphere holding all the given balls, with a little room for carved detail.
+Sphere enclose(std::initializer_list<Ball> balls) {
+    Vec3 lo = balls.begin()->centre, hi = lo;
+    for (const Ball& b : balls) {
+        lo = {std::min(lo.x, b.centre.x), std::min(lo.y, b.centre.y), std::min(lo.z, b.centre.z)};
+        hi = {std::max(hi.x, b.centre.x), std::max(hi.y, b.centre.y), std::max(hi.z, b.centre.z)};
+    }
+    const Vec3 centre = (lo + hi) * 0.5f;
+    float radius = 0;
+    for (const Ball& b : balls)
+        radius = std::max(radius, length(b.centre - centre) + b.radius);
+    return {centre, radius + 0.01f};
 }
 
 } // namespace
@@ -82,14 +104,44 @@ Vec3 horseBit(const HorsePose& pose) {
     return poll + (muzzle - poll) * 0.8f + Vec3{0, -0.03f, 0};
 }
 
-float horseDistance(Vec3 p, const HorsePose& pose) {
+HorseShape shapeHorse(const HorsePose& pose) {
+    const auto [poll, muzzle] = headAt(pose.headLift);
+    const float lift = pose.tailLift;
+    HorseShape shape{pose, {}, {}, {}};
+    shape.head = enclose({{{0.40f, 1.18f, 0}, 0.22f},
+                          {{0.20f, 1.36f, 0}, 0.08f},
+                          {poll + Vec3{-0.02f, 0.17f, 0}, 0.06f},
+                          {poll + Vec3{0.01f, -0.14f, 0}, 0.11f},
+                          {muzzle, 0.07f}});
+    shape.tail = enclose({{{-0.74f, 1.22f, 0}, 0.07f},
+                          {{-0.90f - 0.06f * lift, 1.12f + 0.08f * lift, 0}, 0.07f},
+                          {{-1.02f - 0.12f * lift, 0.58f + 0.08f * lift, 0.02f}, 0.07f},
+                          {{-1.00f - 0.10f * lift, 0.88f + 0.08f * lift, 0}, 0.07f}});
+    const Leg* legs[4] = {&pose.frontLeft, &pose.frontRight, &pose.hindLeft, &pose.hindRight};
+    for (int i = 0; i < 4; ++i) {
+        const Leg& leg = *legs[i];
+        shape.legs[i] = enclose({{leg.top, i < 2 ? 0.10f : 0.14f},
+                                 {leg.knee, 0.06f},
+                                 {leg.fetlock, 0.045f},
+                                 {leg.hoof, 0.055f}});
+    }
+    return shape;
+}
+
+float horseDistance(Vec3 p, const HorseShape& horse) {
     float d = bodyDistance(p);
-    d = smin(d, neckAndHeadDistance(p, pose.headLift), 0.12f);
-    d = smin(d, tailDistance(p, pose.tailLift), 0.06f);
-    d = smin(d, legDistance(p, pose.frontLeft, 0.10f), 0.08f);
-    d = smin(d, legDistance(p, pose.frontRight, 0.10f), 0.08f);
-    d = smin(d, legDistance(p, pose.hindLeft, 0.14f), 0.1f);
-    d = smin(d, legDistance(p, pose.hindRight, 0.14f), 0.1f);
+    // A part whose bounding sphere lies beyond the blend seam cannot change the result.
+    auto blend = [&](const Sphere& bound, float seam, auto part) {
+        if (sdSphere(p, bound.centre, bound.radius) < d + seam)
+            d = smin(d, part(), seam);
+    };
+    const HorsePose& pose = horse.pose;
+    blend(horse.head, 0.12f, [&] { return neckAndHeadDistance(p, pose.headLift); });
+    blend(horse.tail, 0.06f, [&] { return tailDistance(p, pose.tailLift); });
+    blend(horse.legs[0], 0.08f, [&] { return legDistance(p, pose.frontLeft, 0.10f); });
+    blend(horse.legs[1], 0.08f, [&] { return legDistance(p, pose.frontRight, 0.10f); });
+    blend(horse.legs[2], 0.1f, [&] { return legDistance(p, pose.hindLeft, 0.14f); });
+    blend(horse.legs[3], 0.1f, [&] { return legDistance(p, pose.hindRight, 0.14f); });
     return d;
 }
 

@@ -16,8 +16,22 @@ struct HorsePose {
     float tailLift = 0; // lifts the tail away from the hindquarters
 };
 
+struct Sphere {
+    Vec3 centre;
+    float radius = 0;
+};
+
+// A posed horse ready for distance queries: a bounding sphere around each part lets a query
+// skip the parts that lie far from the point.
+struct HorseShape {
+    HorsePose pose;
+    Sphere head, tail, legs[4];
+};
+
+HorseShape shapeHorse(const HorsePose& pose);
+
 // Distance to a horse standing in its own frame; the caller moves points into that frame.
-float horseDistance(Vec3 p, const HorsePose& pose);
+float horseDistance(Vec3 p, const HorseShape& horse);
 
 // Where the reins meet the bit, in the horse's own frame.
 Vec3 horseBit(const HorsePose& pose);

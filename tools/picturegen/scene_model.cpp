@@ -43,6 +43,13 @@ constexpr std::array<HorsePose, 4> horsePoses{{
      0.8f},
 }};
 
+const std::array<HorseShape, 4>& horseShapes() {
+    static const std::array<HorseShape, 4> shapes{
+        shapeHorse(horsePoses[0]), shapeHorse(horsePoses[1]), shapeHorse(horsePoses[2]),
+        shapeHorse(horsePoses[3])};
+    return shapes;
+}
+
 // Distance to a box around a part; a lower bound for the part inside it.
 float boundDistance(Vec3 p, Vec3 lo, Vec3 hi) {
     return sdBox(p - (lo + hi) * 0.5f, (hi - lo) * 0.5f);
@@ -65,7 +72,7 @@ float horsesDistance(Vec3 p, float best) {
     for (int i = 0; i < 4; ++i) {
         const Vec3 local = toHorseFrame(i, p);
         const float bound = sdBox(local - horseBoundCentre, horseBoundHalf);
-        best = std::min(best, bound > best ? bound : horseDistance(local, horsePoses[i]));
+        best = std::min(best, bound > best ? bound : horseDistance(local, horseShapes()[i]));
     }
     return best;
 }

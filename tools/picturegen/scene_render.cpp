@@ -1,6 +1,8 @@
 #include "scene_render.h"
 
+#include "scene_backdrop.h"
 #include "scene_layout.h"
+#include "scene_math.h"
 #include "scene_model.h"
 #include "scene_shading.h"
 
@@ -67,48 +69,77 @@ Vec3 normalAt(Vec3 p) {
 }
 
 Vec3 trace(Vec3 origin, Vec3 dir, const GrayImage& lettering, const LetteringPanel& panel) {
+    constexpr float lawnReach = 45.0f; // beyond it the backdrop's trees stand
     float t = -1.0f;
     float tNear = 0, tFar = 0;
     if (rayBox(origin, dir, monumentBoundMin, monumentBoundMax, tNear, tFar))
         t = march(origin, dir, tNear, tFar);
-    if (t < 0.0f && dir.y < 0.0f)
-        t = (pedestalBottom - origin.y) / dir.y; // the open ground
+    if (t < 0.0f && dir.y < 0.0f) {
+        const float tGround = (pedestalBottom - origin.y) / dir.y;
+        if (tGround < lawnReach)
+            t = tGround;
+    }
     if (t < 0.0f)
-        return skyRadiance(dir);
+        return backdropRadiance(dir);
     const Vec3 p = origin + dir * t;
     const Surface surface = surfaceAt(p);
     const Vec3 n = surface == Surface::Ground ? Vec3{0, 1, 0} : normalAt(p);
     const Vec3 colour = shadeSurface(p, n, dir, surface, lettering, panel);
     // Aerial haze over distance.
-    const float haze = 1.0f - std::exp(-t * 0.006f);
+    const float haze = 1.0f - exp2Approx(-t * 0.0173f);
     return mix(colour, skyRadiance(Vec3{dir.x, 0.0f, dir.z}), haze);
 }
 
 } // namespace
 
 CameraSetup photographersCamera() {
-    return {{-2.6f, -0.75f, -8.6f}, {-1.3f, 1.05f, 0.0f}, 0.52f};
+    return {{-3.2f, -0.4f, -4.6f}, {-1.75f, 1.0f, 0.0f}, 0.70f};
 }
 
 LinearImage renderLinear(int width, int height, const CameraSetup& setup,
                          const GrayImage& lettering) {
     const Camera camera = makeCamera(setup, width, height);
     const LetteringPanel panel = letteringPanel(lettering.width, lettering.height);
-    // Four samples per pixel on a rotated grid.
+    auto sample = [&](float px, float py) {
+        const float sx = 2.0f * px / float(width) - 1.0f;
+        const float sy = 1.0f - 2.0f * py / float(height);
+        const Vec3 dir = normalize(camera.forward + camera.right * (sx * camera.halfWidth) +
+                                   camera.up * (sy * camera.halfHeight));
+        return trace(camera.position, dir, lettering, panel);
+    };
+    const auto index = [width](int x, int y) {
+        return std::size_t(y) * std::size_t(width) + std::size_t(x);
+    };
+    LinearImage image{width, height, std::vector<Vec3>(std::size_t(width) * std::size_t(height))};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.pixels[index(x, y)] = sample(float(x) + 0.5f, float(y) + 0.5f);
+    // Where a pixel differs visibly from a neighbour (an edge, a letter), four more samples on
+    // a rotated grid smooth it; plain areas keep their single sample.
     constexpr float offsets[4][2] = {
         {0.125f, 0.375f}, {0.375f, -0.125f}, {-0.125f, -0.375f}, {-0.375f, 0.125f}};
-    LinearImage image{width, height, std::vector<Vec3>(std::size_t(width) * std::size_t(height))};
+    constexpr float edgeContrast = 0.02f;
+    const auto tone = [](Vec3 c) {
+        return Vec3{std::sqrt(std::max(c.x, 0.0f)), std::sqrt(std::max(c.y, 0.0f)),
+                    std::sqrt(std::max(c.z, 0.0f))};
+    };
+    const std::vector<Vec3> single = image.pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Vec3 sum;
-            for (const auto& offset : offsets) {
-                const float sx = (2.0f * (float(x) + 0.5f + offset[0]) / float(width) - 1.0f);
-                const float sy = (1.0f - 2.0f * (float(y) + 0.5f + offset[1]) / float(height));
-                const Vec3 dir = normalize(camera.forward + camera.right * (sx * camera.halfWidth) +
-                                           camera.up * (sy * camera.halfHeight));
-                sum += trace(camera.position, dir, lettering, panel);
+            const Vec3 centre = tone(single[index(x, y)]);
+            float contrast = 0;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                    const Vec3 diff = abs(tone(single[index(nx, ny)]) - centre);
+                    contrast = std::max({contrast, diff.x, diff.y, diff.z});
+                }
             }
-            image.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = sum * 0.25f;
+            if (contrast <= edgeContrast)
+                continue;
+            Vec3 sum = single[index(x, y)];
+            for (const auto& offset : offsets)
+                sum += sample(float(x) + 0.5f + offset[0], float(y) + 0.5f + offset[1]);
+            image.pixels[index(x, y)] = sum * 0.2f;
         }
     }
     return image;

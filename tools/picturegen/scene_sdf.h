@@ -66,7 +66,8 @@ inline float sdTorusY(Vec3 p, float major, float minor) {
 inline float sdCylinderY(Vec3 p, float radius, float halfHeight) {
     const float dx = std::sqrt(p.x * p.x + p.z * p.z) - radius;
     const float dy = std::fabs(p.y) - halfHeight;
-    return std::min(std::max(dx, dy), 0.0f) + std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+    return std::min(std::max(dx, dy), 0.0f) +
+           length(Vec3{std::max(dx, 0.0f), std::max(dy, 0.0f), 0});
 }
 
 // Polynomial smooth minimum: blends two shapes over a seam of width k.

@@ -1,15 +1,12 @@
 #include "scene_shading.h"
 
+#include "scene_light.h"
+#include "scene_math.h"
 #include "scene_noise.h"
 
 namespace picturegen::scene {
 
 namespace {
-
-const Vec3 sunDirection = normalize(Vec3{-0.62f, 0.64f, -0.42f});
-constexpr Vec3 sunColour{2.05f, 1.95f, 1.76f};
-constexpr Vec3 skyAmbient{0.19f, 0.23f, 0.31f};
-constexpr Vec3 bounceColour{0.16f, 0.15f, 0.13f};
 
 // Penumbra of the sun: how much of it a point sees past the monument (0 = full shadow).
 float softShadow(Vec3 origin, Vec3 dir) {
@@ -63,7 +60,7 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, const GrayImage& lettering,
         const float cloud = fractalNoise(p * 3.1f, 3);
         const float vein = std::fabs(fractalNoise(p * 1.7f + Vec3{3, 1, 7}, 3) - 0.5f);
         const float veinDark = 0.05f * (1.0f - smoothstep(0.0f, 0.025f, vein));
-        const float tone = 0.80f + 0.05f * cloud - veinDark;
+        const float tone = 0.84f + 0.05f * cloud - veinDark;
         return Vec3{tone * 1.0f, tone * 0.985f, tone * 0.95f};
     }
     case Surface::Pedestal: {
@@ -85,21 +82,6 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, const GrayImage& lettering,
 
 } // namespace
 
-Vec3 skyRadiance(Vec3 dir) {
-    const Vec3 horizon{1.30f, 1.34f, 1.38f};
-    const Vec3 zenith{0.80f, 1.02f, 1.42f};
-    const float up = clamp01(dir.y);
-    Vec3 sky = mix(horizon, zenith, std::pow(up, 0.7f));
-    const float towardsSun = std::max(dot(dir, sunDirection), 0.0f);
-    sky += Vec3{0.20f, 0.18f, 0.13f} * std::pow(towardsSun, 6.0f);
-    if (dir.y < 0.0f) {
-        // Distant land fading into haze.
-        const Vec3 land{0.52f, 0.56f, 0.52f};
-        sky = mix(horizon, land, smoothstep(0.0f, 0.08f, -dir.y));
-    }
-    return sky;
-}
-
 Vec3 shadeSurface(Vec3 p, Vec3 n, Vec3 view, Surface surface, const GrayImage& lettering,
                   const LetteringPanel& panel) {
     const Vec3 albedo = albedoAt(p, n, surface, lettering, panel);
@@ -117,7 +99,7 @@ Vec3 shadeSurface(Vec3 p, Vec3 n, Vec3 view, Surface surface, const GrayImage& l
     Vec3 colour = albedo * light;
     const Vec3 halfway = normalize(sunDirection - view);
     const float gloss = surface == Surface::Marble ? 0.10f : 0.03f;
-    colour += sunColour * (gloss * std::pow(std::max(dot(n, halfway), 0.0f), 30.0f) * shadow);
+    colour += sunColour * (gloss * powApprox(std::max(dot(n, halfway), 0.0f), 30.0f) * shadow);
     return colour;
 }
 

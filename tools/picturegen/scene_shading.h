@@ -7,9 +7,6 @@
 
 namespace picturegen::scene {
 
-// Light arriving from the sky (and, below the horizon, from the distant land) along dir.
-Vec3 skyRadiance(Vec3 dir);
-
 // Light leaving the surface at p (normal n) towards the camera (view = direction from camera).
 // The lettering mask, if it covers p, turns the pedestal's stone red.
 Vec3 shadeSurface(Vec3 p, Vec3 n, Vec3 view, Surface surface, const GrayImage& lettering,
