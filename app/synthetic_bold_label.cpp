@@ -1,0 +1,43 @@
+#include "app/synthetic_bold_label.h"
+
+#include <QPainter>
+
+namespace app {
+
+int syntheticBoldWidth(const QFontMetrics& regular, const QString& text) {
+    return regular.horizontalAdvance(text) + static_cast<int>(text.size()) + 1;
+}
+
+SyntheticBoldLabel::SyntheticBoldLabel(QWidget* parent) : QLabel(parent) {}
+
+QFont SyntheticBoldLabel::impressionFont() const {
+    QFont face = font();
+    face.setBold(false);
+    face.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return face;
+}
+
+int SyntheticBoldLabel::textWidth() const {
+    QFont regular = font();
+    regular.setBold(false);
+    return syntheticBoldWidth(QFontMetrics(regular), text());
+}
+
+QSize SyntheticBoldLabel::sizeHint() const {
+    return {textWidth(), QFontMetrics(impressionFont()).height()};
+}
+
+QSize SyntheticBoldLabel::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void SyntheticBoldLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(impressionFont());
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    painter.drawText(area, static_cast<int>(alignment()), text());
+    painter.drawText(area.translated(1, 0), static_cast<int>(alignment()), text());
+}
+
+} // namespace app

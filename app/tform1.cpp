@@ -1,0 +1,83 @@
+#include "app/tform1.h"
+
+#include "app/screen_centring.h"
+#include "app/window_font.h"
+#include "deck/random_generator.h"
+
+// The resource initialiser must be declared outside any namespace.
+static void loadBuiltInPictures() {
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace {
+
+constexpr Qt::WindowFlags fixedDialogFrame = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
+    loadBuiltInPictures();
+    app::registerWindowFont();
+    setupUi(this);
+
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    Button1->setFocus();
+    new app::ScreenCentring(this);
+
+    practice_ = {ImageForm, Image0, {Label2, Label3, Label11, Label15}};
+    prompt_ = {
+        .button = Button1,
+        .view = ImageA,
+        .cover = ImageB,
+        .instructionLabels = {Label2, Label3, Label11, Label15},
+        .tickBoxes = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox1},
+        .showCharacter = RadioButton1,
+        .cardHolder =
+            [this](int card) {
+                return findChild<platform::TImage*>(QStringLiteral("Image%1").arg(card),
+                                                    Qt::FindDirectChildrenOnly);
+            },
+        .panel = Panel2,
+        .resetPracticeSurface = [this] { practice::resetSurface(practice_); },
+    };
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ImageForm, &platform::TImage::mouseDown, this, &TForm1::ImageFormMouseDown);
+    connect(ImageForm, &platform::TImage::mouseMove, this, &TForm1::ImageFormMouseMove);
+    connect(ImageForm, &platform::TImage::mouseUp, this, &TForm1::ImageFormMouseUp);
+}
+
+void TForm1::FormActivate() {
+    practice::resetSurface(practice_);
+}
+
+void TForm1::Button1Click() {
+    prompt::pressPromptButton(prompt_, deck::programGenerator());
+}
+
+void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    practice::penDown(practice_, x, y);
+}
+
+void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
+    practice::penMove(practice_, x, y);
+}
+
+void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    practice::penUp();
+}
+
+bool TForm1::event(QEvent* event) {
+    // Some window managers show the window before they activate it: the photo must be on the
+    // surface for the first paint all the same.
+    const bool activates =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::Paint;
+    if (activates && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "practice/practice_surface.h"
+#include "prompt/prompt_cycle.h"
+#include "ui_tform1.h"
+
+#include <QWidget>
+
+// The trainer's one window, built from its layout; its handlers hand every event on to the
+// prompt cycle and the practice surface.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+public slots:
+    void FormActivate();
+    void Button1Click();
+    void ImageFormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageFormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ImageFormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    practice::PracticeSurface practice_;
+    prompt::PromptControls prompt_;
+    bool activated_ = false;
+};
