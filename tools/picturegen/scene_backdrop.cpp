@@ -16,8 +16,8 @@ float ridge(float x, float seed, int octaves) {
 } // namespace
 
 Vec3 skyRadiance(Vec3 dir) {
-    const Vec3 horizon{1.06f, 1.22f, 1.46f};
-    const Vec3 zenith{0.56f, 0.80f, 1.36f};
+    const Vec3 horizon{1.16f, 1.33f, 1.58f};
+    const Vec3 zenith{0.62f, 0.88f, 1.48f};
     const float up = clamp01(dir.y);
     Vec3 sky = mix(horizon, zenith, powApprox(up, 0.8f));
     const float towardsSun = std::max(dot(dir, sunDirection), 0.0f);
@@ -36,7 +36,7 @@ Vec3 backdropRadiance(Vec3 dir) {
         // Sunlit and shaded clumps of foliage, softened by the haze of the distance.
         const float clump = fractalNoise(Vec3{azimuth * 70.0f, elevation * 70.0f, 1.0f}, 3);
         const Vec3 foliage = Vec3{0.08f, 0.12f, 0.06f} * (0.5f + 1.2f * clump);
-        return mix(foliage, haze, 0.32f);
+        return mix(foliage, haze, 0.22f);
     }
     const float hillTop = 0.018f + 0.05f * ridge(azimuth * 2.4f + 1.0f, 11.0f, 3);
     if (elevation < hillTop) {

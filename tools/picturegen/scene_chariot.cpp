@@ -106,6 +106,24 @@ float canopyDistance(Vec3 p) {
     const float dome =
         std::max(sdSphere(Vec3{dq.x, dq.y * squash, dq.z}, {}, 0.52f) / squash, -dq.y);
     d = std::min(d, dome);
+    d = std::min(d, sdTorusY(dq, 0.5f, 0.03f));
+    // A valance under the roof's edge, hung with a row of small drops.
+    const Vec3 folded{std::fabs(p.x - roofCentreX), p.y, std::fabs(p.z)};
+    const float valanceY = roofBottom - 0.035f;
+    d = std::min(d, sdBox(folded - Vec3{0, valanceY, roofHalfZ - 0.03f},
+                          {roofHalfX - 0.03f, 0.035f, 0.008f}));
+    d = std::min(d, sdBox(folded - Vec3{roofHalfX - 0.03f, valanceY, 0},
+                          {0.008f, 0.035f, roofHalfZ - 0.03f}));
+    constexpr float dropSpacing = 0.12f;
+    auto drop = [&](float along, float limit, Vec3 offset) {
+        const float cell =
+            std::clamp(std::round(along / dropSpacing), -limit / dropSpacing, limit / dropSpacing);
+        return sdSphere(offset + Vec3{along - cell * dropSpacing, 0, 0}, {}, 0.026f);
+    };
+    const float dropY = p.y - (roofBottom - 0.085f);
+    d = std::min(
+        d, drop(p.x - roofCentreX, roofHalfX - 0.08f, {0, dropY, folded.z - (roofHalfZ - 0.03f)}));
+    d = std::min(d, drop(p.z, roofHalfZ - 0.08f, {0, dropY, folded.x - (roofHalfX - 0.03f)}));
     // Finial on the dome and small knobs on the roof corners.
     d = std::min(d, sdRoundCone(p, {roofCentreX, domeBase + 0.33f, 0},
                                 {roofCentreX, domeBase + 0.52f, 0}, 0.05f, 0.012f));

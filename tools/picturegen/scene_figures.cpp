@@ -75,7 +75,7 @@ float sdArc(Vec3 p, float sinHalf, float cosHalf, float ra, float rb) {
 }
 
 float charioteer(Vec3 p) {
-    constexpr float s = 1.1f;
+    constexpr float s = 1.2f;
     const Vec3 waist{0.24f, 1.24f, 0};
     float d = upperBody(p, waist, s);
     // Seat and lap, mostly behind the front panel.
@@ -88,7 +88,7 @@ float charioteer(Vec3 p) {
 }
 
 float warrior(Vec3 p) {
-    constexpr float s = 1.12f;
+    constexpr float s = 1.2f;
     const Vec3 waist{0.88f, 1.50f, 0.08f};
     float d = upperBody(p, waist, s);
     // A long robe from the waist to the floor, flaring at the hem and falling in folds.

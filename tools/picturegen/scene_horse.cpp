@@ -31,34 +31,40 @@ float bodyDistance(Vec3 p) {
     return d / 1.15f;
 }
 
+// The head's frame: the poll (top of the head, between the ears), the unit direction down the
+// face to the muzzle, and the unit direction the forehead faces.
 struct Head {
-    Vec3 poll, muzzle;
+    Vec3 poll, along, front;
+    Vec3 at(float down, float forward) const { return poll + along * down + front * forward; }
 };
 
+constexpr float headLength = 0.53f;
+
 Head headAt(float headLift) {
-    const Vec3 poll{0.80f + 0.04f * headLift, 1.70f + 0.10f * headLift, 0};
-    return {poll, poll + Vec3{0.28f + 0.12f * headLift, -0.40f + 0.12f * headLift, 0}};
+    const Vec3 poll{0.74f + 0.04f * headLift, 1.62f + 0.10f * headLift, 0};
+    const Vec3 along = normalize(Vec3{0.30f + 0.14f * headLift, -0.40f + 0.14f * headLift, 0});
+    return {poll, along, Vec3{-along.y, along.x, 0}};
 }
 
 float neckAndHeadDistance(Vec3 p, float headLift) {
-    const auto [poll, muzzle] = headAt(headLift);
+    const Head head = headAt(headLift);
     const Vec3 q = narrow(p, 1.35f);
-    float d = sdRoundCone(q, {0.40f, 1.18f, 0}, poll + Vec3{-0.04f, -0.10f, 0}, 0.22f, 0.10f);
-    d /= 1.35f;
-    // The head: a wedge from the broad jaw to the narrow muzzle.
-    const Vec3 h = narrow(p, 1.6f);
-    float head = sdRoundCone(h, poll + Vec3{0.02f, -0.01f, 0}, muzzle, 0.085f, 0.058f);
-    head = smin(head, sdSphere(h, poll + Vec3{0.01f, -0.14f, 0}, 0.105f), 0.08f);
-    head = smin(head, sdSphere(h, muzzle + Vec3{-0.015f, 0.0f, 0}, 0.066f), 0.04f);
-    d = smin(d, head / 1.6f, 0.05f);
+    float d = sdRoundCone(q, {0.40f, 1.18f, 0}, head.at(0.06f, -0.08f), 0.21f, 0.10f) / 1.35f;
+    // The head: a straight face in front, broad jowls behind the eyes, a soft muzzle.
+    const Vec3 h = narrow(p, 1.45f);
+    float face =
+        sdRoundCone(h, head.at(0.04f, 0.0f), head.at(headLength - 0.06f, -0.015f), 0.088f, 0.06f);
+    face = smin(face, sdSphere(h, head.at(0.15f, -0.09f), 0.105f), 0.08f);
+    face = smin(face, sdSphere(h, head.at(headLength - 0.055f, -0.04f), 0.06f), 0.05f);
+    d = smin(d, face / 1.45f, 0.05f);
     for (float side : {-1.0f, 1.0f}) {
-        const Vec3 ear = poll + Vec3{-0.02f, 0.05f, 0.045f * side};
-        d = smin(d, sdRoundCone(p, ear, ear + Vec3{0.0f, 0.12f, 0.012f * side}, 0.026f, 0.008f),
+        const Vec3 ear = head.at(0.0f, 0.01f) + Vec3{0, 0, 0.045f * side};
+        d = smin(d, sdRoundCone(p, ear, ear + Vec3{-0.02f, 0.11f, 0.012f * side}, 0.026f, 0.008f),
                  0.02f);
     }
     // The mane: a flat crest arching along the top of the neck, carved into locks.
     const Vec3 maneStart{0.20f, 1.36f, 0};
-    const Vec3 maneEnd = poll + Vec3{-0.06f, 0.05f, 0};
+    const Vec3 maneEnd = head.at(-0.02f, -0.07f);
     const Vec3 axis = maneEnd - maneStart;
     const float along = clamp01(dot(p - maneStart, axis) / dot(axis, axis));
     float mane = sdRoundCone(narrow(p, 2.2f), maneStart, maneEnd, 0.075f, 0.05f) / 2.2f;
@@ -100,19 +106,18 @@ Sphere enclose(std::initializer_list<Ball> balls) {
 } // namespace
 
 Vec3 horseBit(const HorsePose& pose) {
-    const auto [poll, muzzle] = headAt(pose.headLift);
-    return poll + (muzzle - poll) * 0.8f + Vec3{0, -0.03f, 0};
+    return headAt(pose.headLift).at(headLength - 0.09f, -0.05f);
 }
 
 HorseShape shapeHorse(const HorsePose& pose) {
-    const auto [poll, muzzle] = headAt(pose.headLift);
+    const Head head = headAt(pose.headLift);
     const float lift = pose.tailLift;
     HorseShape shape{pose, {}, {}, {}};
     shape.head = enclose({{{0.40f, 1.18f, 0}, 0.22f},
                           {{0.20f, 1.36f, 0}, 0.08f},
-                          {poll + Vec3{-0.02f, 0.17f, 0}, 0.06f},
-                          {poll + Vec3{0.01f, -0.14f, 0}, 0.11f},
-                          {muzzle, 0.07f}});
+                          {head.poll + Vec3{-0.02f, 0.13f, 0}, 0.06f},
+                          {head.at(0.15f, -0.09f), 0.11f},
+                          {head.at(headLength - 0.05f, -0.035f), 0.07f}});
     shape.tail = enclose({{{-0.74f, 1.22f, 0}, 0.07f},
                           {{-0.90f - 0.06f * lift, 1.12f + 0.08f * lift, 0}, 0.07f},
                           {{-1.02f - 0.12f * lift, 0.58f + 0.08f * lift, 0.02f}, 0.07f},

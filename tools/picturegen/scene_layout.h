@@ -32,5 +32,10 @@ inline constexpr float pedestalCentreX = -0.55f;
 inline constexpr float pedestalHalfWidth = 2.45f;
 inline constexpr float pedestalHalfDepth = 1.20f;
 inline constexpr float pedestalBottom = -1.30f;
+// The sunk panel on the pedestal's front, centred on it.
+inline constexpr float panelHalfWidth = 2.05f;
+inline constexpr float panelTop = -0.25f;
+inline constexpr float panelBottom = -1.02f;
+inline constexpr float panelDepth = 0.025f;
 
 } // namespace picturegen::scene

@@ -92,6 +92,10 @@ float pedestalDistance(Vec3 p) {
     const float bodyHalfHeight = -pedestalBottom / 2;
     float d = sdBox(q - Vec3{0, -bodyHalfHeight, 0},
                     {pedestalHalfWidth, bodyHalfHeight, pedestalHalfDepth});
+    // The sunk panel on the front that carries the lettering.
+    const Vec3 panelCentre{0, (panelTop + panelBottom) / 2, -pedestalHalfDepth};
+    d = std::max(
+        d, -sdBox(q - panelCentre, {panelHalfWidth, (panelTop - panelBottom) / 2, panelDepth}));
     d = std::min(d, sdRoundBox(q - Vec3{0, -0.07f, 0},
                                {pedestalHalfWidth + 0.1f, 0.07f, pedestalHalfDepth + 0.1f}, 0.02f));
     d = std::min(d,
@@ -142,13 +146,13 @@ Surface surfaceAt(Vec3 p) {
 }
 
 LetteringPanel letteringPanel(int maskWidth, int maskHeight) {
-    const float maxWidth = 3.4f, maxHeight = 0.5f;
+    const float maxWidth = 2 * panelHalfWidth - 0.5f, maxHeight = panelTop - panelBottom - 0.2f;
     const float aspect = float(maskWidth) / float(std::max(maskHeight, 1));
     const float width = std::min(maxWidth, maxHeight * aspect);
     const float height = width / aspect;
-    const float centreY = -0.47f;
+    const float centreY = panelTop - 0.06f - std::min(height, 0.5f) / 2;
     return {pedestalCentreX - width / 2, pedestalCentreX + width / 2, centreY + height / 2,
-            centreY - height / 2, -pedestalHalfDepth};
+            centreY - height / 2, -pedestalHalfDepth + panelDepth};
 }
 
 } // namespace picturegen::scene

@@ -93,7 +93,7 @@ Vec3 trace(Vec3 origin, Vec3 dir, const GrayImage& lettering, const LetteringPan
 } // namespace
 
 CameraSetup photographersCamera() {
-    return {{-3.2f, -0.4f, -4.6f}, {-1.75f, 1.0f, 0.0f}, 0.70f};
+    return {{-3.2f, -0.4f, -5.0f}, {-1.75f, 0.9f, 0.0f}, 0.70f};
 }
 
 LinearImage renderLinear(int width, int height, const CameraSetup& setup,

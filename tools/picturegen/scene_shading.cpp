@@ -10,7 +10,7 @@ namespace {
 
 // Penumbra of the sun: how much of it a point sees past the monument (0 = full shadow).
 float softShadow(Vec3 origin, Vec3 dir) {
-    constexpr float sharpness = 9.0f;
+    constexpr float sharpness = 14.0f;
     float visible = 1.0f;
     float t = 0.02f;
     for (int i = 0; i < 56 && t < 7.0f; ++i) {
@@ -52,7 +52,8 @@ float letteringCoverage(Vec3 p, const GrayImage& mask, const LetteringPanel& pan
                fy);
 }
 
-Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, const GrayImage& lettering,
+// Surface colour; `occlusion` darkens crevices where grime gathers on weathered stone.
+Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, float occlusion, const GrayImage& lettering,
               const LetteringPanel& panel) {
     switch (surface) {
     case Surface::Marble: {
@@ -60,14 +61,20 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, const GrayImage& lettering,
         const float cloud = fractalNoise(p * 3.1f, 3);
         const float vein = std::fabs(fractalNoise(p * 1.7f + Vec3{3, 1, 7}, 3) - 0.5f);
         const float veinDark = 0.05f * (1.0f - smoothstep(0.0f, 0.025f, vein));
-        const float tone = 0.84f + 0.05f * cloud - veinDark;
+        const float grime = mix(0.78f, 1.0f, occlusion);
+        const float tone = (0.84f + 0.05f * cloud - veinDark) * grime;
         return Vec3{tone * 1.0f, tone * 0.985f, tone * 0.95f};
     }
     case Surface::Pedestal: {
         const float grain = fractalNoise(p * 6.0f, 3);
-        const float tone = 0.66f + 0.06f * grain;
+        // Rain streaks running down from the cornice, fading lower down.
+        const float streak =
+            smoothstep(0.55f, 0.8f, fractalNoise(Vec3{p.x * 9, p.y * 0.6f, p.z * 9}, 2));
+        const float fade = clamp01(1.0f + p.y * 0.9f);
+        const float tone =
+            (0.66f + 0.06f * grain - 0.07f * streak * fade) * mix(0.8f, 1.0f, occlusion);
         Vec3 stone{tone * 1.02f, tone * 0.97f, tone * 0.90f};
-        if (n.z < -0.9f && std::fabs(p.z - panel.front) < 0.02f) {
+        if (n.z < -0.9f && std::fabs(p.z - panel.front) < 0.01f) {
             const float ink = letteringCoverage(p, lettering, panel);
             stone = mix(stone, Vec3{0.52f, 0.05f, 0.04f}, ink);
         }
@@ -84,13 +91,13 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, const GrayImage& lettering,
 
 Vec3 shadeSurface(Vec3 p, Vec3 n, Vec3 view, Surface surface, const GrayImage& lettering,
                   const LetteringPanel& panel) {
-    const Vec3 albedo = albedoAt(p, n, surface, lettering, panel);
+    const float occlusion = ambientOcclusion(p, n);
+    const Vec3 albedo = albedoAt(p, n, surface, occlusion, lettering, panel);
     const float facing = dot(n, sunDirection);
     // Wrapped diffuse: light creeps a little past the terminator, as in marble.
     const float wrap = surface == Surface::Marble ? 0.18f : 0.05f;
     const float diffuse = std::max((facing + wrap) / (1.0f + wrap), 0.0f);
     const float shadow = diffuse > 0.0f ? softShadow(p + n * 0.004f, sunDirection) : 0.0f;
-    const float occlusion = ambientOcclusion(p, n);
     const Vec3 sky = skyAmbient * ((0.6f + 0.4f * n.y) * occlusion);
     const Vec3 bounce = bounceColour * ((0.5f - 0.5f * n.y) * occlusion);
     Vec3 light = sunColour * (diffuse * shadow) + sky + bounce;
