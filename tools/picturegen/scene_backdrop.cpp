@@ -16,8 +16,8 @@ float ridge(float x, float seed, int octaves) {
 } // namespace
 
 Vec3 skyRadiance(Vec3 dir) {
-    const Vec3 horizon{1.16f, 1.33f, 1.58f};
-    const Vec3 zenith{0.62f, 0.88f, 1.48f};
+    const Vec3 horizon{1.34f, 1.52f, 1.78f};
+    const Vec3 zenith{0.72f, 1.01f, 1.68f};
     const float up = clamp01(dir.y);
     Vec3 sky = mix(horizon, zenith, powApprox(up, 0.8f));
     const float towardsSun = std::max(dot(dir, sunDirection), 0.0f);

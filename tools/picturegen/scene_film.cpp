@@ -27,21 +27,49 @@ float grain(int x, int y, int channel) {
     return a + b - 1.0f;
 }
 
+// Box blur along rows and then columns, clamped at the borders.
+std::vector<Vec3> boxBlur(const std::vector<Vec3>& source, int w, int h, int radius) {
+    std::vector<Vec3> rows(source.size()), out(source.size());
+    const float scale = 1.0f / float(2 * radius + 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Vec3 sum;
+            for (int k = -radius; k <= radius; ++k)
+                sum += source[std::size_t(y) * std::size_t(w) +
+                              std::size_t(std::clamp(x + k, 0, w - 1))];
+            rows[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sum * scale;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Vec3 sum;
+            for (int k = -radius; k <= radius; ++k)
+                sum += rows[std::size_t(std::clamp(y + k, 0, h - 1)) * std::size_t(w) +
+                            std::size_t(x)];
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sum * scale;
+        }
+    return out;
+}
+
 } // namespace
 
 RgbImage develop(const LinearImage& radiance) {
     const int w = radiance.width, h = radiance.height;
-    std::vector<Vec3> display(radiance.pixels.size());
+    std::vector<Vec3> exposed(radiance.pixels.size());
     const float cx = float(w) / 2, cy = float(h) / 2;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const float rx = (float(x) - cx) / cx, ry = (float(y) - cy) / cx;
-            const float vignette = 1.0f - 0.10f * (rx * rx + ry * ry);
-            const Vec3 c = radiance.pixels[i] * vignette;
-            display[i] = {encodeGamma(toneCurve(c.x)), encodeGamma(toneCurve(c.y)),
-                          encodeGamma(toneCurve(c.z))};
+            exposed[i] = radiance.pixels[i] * (1.0f - 0.10f * (rx * rx + ry * ry));
         }
+    }
+    // Veiling glare: a little light scattered in the lens spreads over its neighbourhood.
+    const std::vector<Vec3> glare = boxBlur(boxBlur(exposed, w, h, 4), w, h, 4);
+    std::vector<Vec3> display(exposed.size());
+    for (std::size_t i = 0; i < exposed.size(); ++i) {
+        const Vec3 c = mix(exposed[i], glare[i], 0.04f);
+        display[i] = {encodeGamma(toneCurve(c.x)), encodeGamma(toneCurve(c.y)),
+                      encodeGamma(toneCurve(c.z))};
     }
     RgbImage image{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h) * 3)};
     auto at = [&](int x, int y) {

@@ -6,9 +6,9 @@
 
 namespace picturegen::scene {
 
-inline const Vec3 sunDirection = normalize(Vec3{-0.76f, 0.60f, -0.20f});
+inline const Vec3 sunDirection = normalize(Vec3{-0.80f, 0.54f, -0.34f});
 inline constexpr Vec3 sunColour{2.60f, 2.44f, 2.14f};
-inline constexpr Vec3 skyAmbient{0.17f, 0.22f, 0.31f};
-inline constexpr Vec3 bounceColour{0.15f, 0.14f, 0.12f};
+inline constexpr Vec3 skyAmbient{0.13f, 0.17f, 0.25f};
+inline constexpr Vec3 bounceColour{0.11f, 0.10f, 0.085f};
 
 } // namespace picturegen::scene

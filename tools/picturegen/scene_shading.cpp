@@ -25,13 +25,13 @@ float softShadow(Vec3 origin, Vec3 dir) {
 
 // How open the surface is to the sky around it, from a few probes along the normal.
 float ambientOcclusion(Vec3 p, Vec3 n) {
+    constexpr float probes[7] = {0.03f, 0.07f, 0.14f, 0.24f, 0.37f, 0.6f, 0.9f};
     float occlusion = 0, weight = 1;
-    for (int i = 1; i <= 5; ++i) {
-        const float h = 0.015f + 0.07f * float(i * i) / 5.0f;
-        occlusion += (h - sceneDistance(p + n * h)) * weight;
-        weight *= 0.75f;
+    for (float h : probes) {
+        occlusion += std::max(h - sceneDistance(p + n * h), 0.0f) * weight;
+        weight *= 0.7f;
     }
-    return clamp01(1.0f - 1.6f * occlusion);
+    return clamp01(1.0f - 2.0f * occlusion);
 }
 
 float letteringCoverage(Vec3 p, const GrayImage& mask, const LetteringPanel& panel) {
