@@ -34,12 +34,13 @@ constexpr float legZ = 0.12f;
 
 // The horses prance with one or both forelegs raised, each a little differently.
 constexpr std::array<HorsePose, 4> horsePoses{{
-    {raisedFront(legZ, 0.16f), standingFront(-legZ), hind(legZ, 0.02f), hind(-legZ, 0.10f), 0.2f,
+    {raisedFront(legZ, 0.16f), standingFront(-legZ), hind(legZ, 0.14f), hind(-legZ, -0.06f), 0.2f,
      0.6f},
-    {standingFront(legZ), standingFront(-legZ), hind(legZ, 0.08f), hind(-legZ, 0.0f), -0.4f, 0.2f},
-    {raisedFront(legZ, 0.20f), raisedFront(-legZ, 0.06f), hind(legZ, 0.0f), hind(-legZ, 0.08f),
+    {standingFront(legZ), standingFront(-legZ), hind(legZ, -0.08f), hind(-legZ, 0.14f), -0.4f,
+     0.2f},
+    {raisedFront(legZ, 0.20f), raisedFront(-legZ, 0.06f), hind(legZ, 0.18f), hind(-legZ, 0.0f),
      0.5f, 0.4f},
-    {standingFront(legZ), raisedFront(-legZ, 0.12f), hind(legZ, 0.1f), hind(-legZ, 0.04f), -0.1f,
+    {standingFront(legZ), raisedFront(-legZ, 0.12f), hind(legZ, -0.04f), hind(-legZ, 0.2f), -0.1f,
      0.8f},
 }};
 
