@@ -31,17 +31,18 @@ Vec3 backdropRadiance(Vec3 dir) {
         return skyRadiance(dir);
     const float azimuth = atan2Approx(dir.x, dir.z);
     const float treeTop =
-        0.006f + 0.022f * ridge(azimuth * 9.0f, 3.0f, 2) + 0.010f * ridge(azimuth * 55.0f, 7.0f, 2);
+        0.008f + 0.026f * ridge(azimuth * 9.0f, 3.0f, 2) + 0.012f * ridge(azimuth * 55.0f, 7.0f, 2);
     if (elevation < treeTop) {
         // Sunlit and shaded clumps of foliage, softened by the haze of the distance.
         const float clump = fractalNoise(Vec3{azimuth * 70.0f, elevation * 70.0f, 1.0f}, 3);
-        const Vec3 foliage = Vec3{0.08f, 0.12f, 0.06f} * (0.5f + 1.2f * clump);
-        return mix(foliage, haze, 0.22f);
+        const float crownLight = smoothstep(-0.02f, treeTop, elevation); // tops catch the sun
+        const Vec3 foliage = Vec3{0.05f, 0.08f, 0.035f} * (0.4f + 1.0f * clump + 0.6f * crownLight);
+        return mix(foliage, haze, 0.12f);
     }
     const float hillTop = 0.018f + 0.05f * ridge(azimuth * 2.4f + 1.0f, 11.0f, 3);
     if (elevation < hillTop) {
         const float shade = ridge(azimuth * 14.0f, 5.0f, 2);
-        return mix(Vec3{0.50f, 0.60f, 0.70f} * (0.9f + 0.2f * shade), haze, 0.55f);
+        return mix(Vec3{0.42f, 0.52f, 0.64f} * (0.9f + 0.2f * shade), haze, 0.5f);
     }
     return skyRadiance(dir);
 }

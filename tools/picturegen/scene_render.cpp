@@ -86,7 +86,7 @@ Vec3 trace(Vec3 origin, Vec3 dir, const GrayImage& lettering, const LetteringPan
     const Vec3 n = surface == Surface::Ground ? Vec3{0, 1, 0} : normalAt(p);
     const Vec3 colour = shadeSurface(p, n, dir, surface, lettering, panel);
     // Aerial haze over distance.
-    const float haze = 1.0f - exp2Approx(-t * 0.0173f);
+    const float haze = 1.0f - exp2Approx(-t * 0.006f);
     return mix(colour, skyRadiance(Vec3{dir.x, 0.0f, dir.z}), haze);
 }
 

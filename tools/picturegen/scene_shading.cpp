@@ -84,7 +84,7 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, float occlusion, const GrayImage&
         break;
     }
     const float patch = fractalNoise(p * 1.3f, 4);
-    return Vec3{0.30f, 0.33f, 0.24f} * (0.8f + 0.4f * patch);
+    return Vec3{0.15f, 0.21f, 0.08f} * (0.75f + 0.5f * patch); // lawn
 }
 
 } // namespace
