@@ -1,0 +1,28 @@
+// The trainer's start-up exactly as app/main.cpp runs it, with the application object wrapped
+// by the first-paint reporter and the clock read between the steps.
+#include "app/tform1.h"
+#include "bench/startup/first_paint_reporter.h"
+#include "deck/random_generator.h"
+#include "platform/error_box.h"
+#include "practice/practice_surface.h"
+
+int main(int, char** argv) {
+    bench::StartupMoments moments;
+    moments.mainEntered = bench::monotonicNs();
+
+    practice::PenDown = false;
+    deck::seedProgramGenerator();
+
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    bench::FirstPaintReporter<platform::TApplication> application(qtArgc, qtArgv, moments,
+                                                                  bench::AfterFirstPaint::Quit);
+    moments.applicationReady = bench::monotonicNs();
+
+    TForm1 Form1;
+    moments.windowBuilt = bench::monotonicNs();
+    Form1.show();
+    moments.shown = bench::monotonicNs();
+    application.exec();
+    return 0;
+}
