@@ -19,11 +19,11 @@ float encodeGamma(float linear) {
     return powApprox(linear, 1.0f / 2.2f);
 }
 
-// Zero-mean grain with a triangular distribution, in units of one 8-bit step.
+// Zero-mean grain with a triangular distribution (two uniform values summed), in units of one
+// 8-bit step.
 float grain(int x, int y, int channel) {
-    const std::uint32_t seed = 0x5eed1234U;
-    const float a = unitFromHash(hash3(x, y, channel * 2 + int(seed & 7U)));
-    const float b = unitFromHash(hash3(x + 7919, y + 104729, channel * 2 + 1));
+    const float a = unitFromHash(hash3(x, y, 2 * channel));
+    const float b = unitFromHash(hash3(x, y, 2 * channel + 1));
     return a + b - 1.0f;
 }
 

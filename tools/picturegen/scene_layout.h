@@ -13,6 +13,7 @@ inline constexpr float horseX[4] = {-1.40f, -1.50f, -1.58f, -1.68f};
 inline constexpr float horseZ[4] = {-0.82f, -0.28f, 0.26f, 0.80f};
 inline constexpr float horseTurnCos[4] = {0.9848f, 0.9976f, 0.9986f, 0.9903f}; // -10, -4, 3, 8 deg
 inline constexpr float horseTurnSin[4] = {-0.1736f, -0.0698f, 0.0523f, 0.1392f};
+
 inline constexpr float chariotFloorTop = 0.77f;
 inline constexpr float chariotFront = -0.22f;
 inline constexpr float chariotBack = 1.32f;

@@ -148,7 +148,7 @@ Surface surfaceAt(Vec3 p) {
 
 LetteringPanel letteringPanel(int maskWidth, int maskHeight) {
     const float maxWidth = 2 * panelHalfWidth - 0.5f, maxHeight = panelTop - panelBottom - 0.2f;
-    const float aspect = float(maskWidth) / float(std::max(maskHeight, 1));
+    const float aspect = float(std::max(maskWidth, 1)) / float(std::max(maskHeight, 1));
     const float width = std::min(maxWidth, maxHeight * aspect);
     const float height = width / aspect;
     const float centreY = panelTop - 0.06f - std::min(height, 0.5f) / 2;

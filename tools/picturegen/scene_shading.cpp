@@ -35,8 +35,9 @@ float ambientOcclusion(Vec3 p, Vec3 n) {
 }
 
 float letteringCoverage(Vec3 p, const GrayImage& mask, const LetteringPanel& panel) {
-    if (mask.width <= 0 || mask.height <= 0 || p.x < panel.left || p.x > panel.right ||
-        p.y > panel.top || p.y < panel.bottom)
+    if (mask.width <= 0 || mask.height <= 0 ||
+        mask.value.size() < std::size_t(mask.width) * std::size_t(mask.height) ||
+        p.x < panel.left || p.x > panel.right || p.y > panel.top || p.y < panel.bottom)
         return 0;
     const float u = (p.x - panel.left) / (panel.right - panel.left) * float(mask.width) - 0.5f;
     const float v = (panel.top - p.y) / (panel.top - panel.bottom) * float(mask.height) - 0.5f;

@@ -15,14 +15,8 @@ inline Vec3 operator+(Vec3 a, Vec3 b) {
 inline Vec3 operator-(Vec3 a, Vec3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-inline Vec3 operator-(Vec3 a) {
-    return {-a.x, -a.y, -a.z};
-}
 inline Vec3 operator*(Vec3 a, float s) {
     return {a.x * s, a.y * s, a.z * s};
-}
-inline Vec3 operator*(float s, Vec3 a) {
-    return a * s;
 }
 inline Vec3 operator*(Vec3 a, Vec3 b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
