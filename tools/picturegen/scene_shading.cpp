@@ -64,7 +64,9 @@ Vec3 albedoAt(Vec3 p, Vec3 n, Surface surface, float occlusion, const GrayImage&
         const float veinDark = 0.05f * (1.0f - smoothstep(0.0f, 0.025f, vein));
         const float grime = mix(0.78f, 1.0f, occlusion);
         const float tone = (0.84f + 0.05f * cloud - veinDark) * grime;
-        return Vec3{tone * 1.0f, tone * 0.985f, tone * 0.95f};
+        // Broad patches where the stone has aged to a faint cream.
+        const float age = smoothstep(0.45f, 0.75f, fractalNoise(p * 0.9f + Vec3{5, 2, 9}, 2));
+        return Vec3{tone, tone * (0.985f - 0.015f * age), tone * (0.95f - 0.05f * age)};
     }
     case Surface::Pedestal: {
         const float grain = fractalNoise(p * 6.0f, 3);
