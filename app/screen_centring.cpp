@@ -1,6 +1,7 @@
 #include "app/screen_centring.h"
 
 #include "app/window_placement.h"
+#include "platform/window_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,12 +16,24 @@ ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), window_(windo
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Show && !shown_) {
         shown_ = true;
-        centre();
-        window_->windowHandle()->installEventFilter(this);
-    } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
-        window_->windowHandle()->removeEventFilter(this);
-        if (window_->frameGeometry().size() != window_->size())
+        // Shown but not yet mapped: ask the window manager for its frame first.
+        if (const auto frame = platform::frameExtentsBeforeShowing(window_->windowHandle())) {
+            corrected_ = true;
+            const QSize outer = window_->size().grownBy(*frame);
+            window_->move(centredTopLeft(QGuiApplication::primaryScreen()->geometry(), outer) +
+                          QPoint(frame->left(), frame->top()));
+        } else {
             centre();
+            window_->windowHandle()->installEventFilter(this);
+        }
+    } else if (shown_ && !corrected_ &&
+               (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+                event->type() == QEvent::WindowActivate) &&
+               window_->frameGeometry().size() != window_->size()) {
+        // Without an answer beforehand, the frame's size is known some time after mapping.
+        corrected_ = true;
+        window_->windowHandle()->removeEventFilter(this);
+        centre();
     }
     return false;
 }

@@ -7,7 +7,7 @@ namespace app {
 
 // Centres a window on the primary screen by its outer size when it is first shown. The
 // window manager's frame is known only once it has framed the window, so the position is
-// corrected once, when the window is first exposed; after that the window stays where the
+// corrected once, as soon as the frame's size is known; after that the window stays where the
 // learner puts it.
 class ScreenCentring : public QObject {
 public:
@@ -21,6 +21,7 @@ private:
 
     QWidget* window_;
     bool shown_ = false;
+    bool corrected_ = false;
 };
 
 } // namespace app
