@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Starts the built trainer in a real X window (Xvfb + openbox), drives it with xdotool like a
+# learner and checks what a learner would see: frame, caption, centring, pictures, pen, prompt,
+# press routing and the exit code.
+set -u
+bin=$1
+source_dir=$2
+. "$(dirname "$0")/x11_session.sh"
+x11_start
+
+failures=0
+check() { # check <description> <actual> <expected>
+    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: got '$2', expected '$3'"; failures=$((failures + 1)); fi
+}
+check_true() { # check_true <description> <command...>
+    local what=$1; shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
+purple='rgb(128,0,128)'
+
+start_app() {
+    "$bin" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
+    sleep 0.5
+    read -r cx cy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+}
+# Purple pixels on the practice surface outside the three purple caption labels.
+strokes_on_surface() {
+    echo $(($(count_colour "$1" $((cx + 8)) $((cy + 8)) 449 233 "$purple") -
+        $(count_colour "$1" $((cx + 32)) $((cy + 40)) 112 45 "$purple")))
+}
+# Client-area coordinates to screen coordinates.
+at() { echo $((cx + $1)) $((cy + $2)); }
+close_app() { # close_app <description>: the window manager closes the window; exit code must be 0
+    wmctrl -ic "$wid"
+    local rc i
+    for i in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    wait "$app_pid"; rc=$?
+    check "exit code after closing $1" "$rc" 0
+}
+
+start_app
+
+# Frame, size hints, caption, centring.
+geometry=$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+check "client area" "$geometry" "642x360"
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+check "minimum size hint" "$(grep -o 'minimum size: [0-9]* by [0-9]*' <<<"$hints")" "minimum size: 642 by 360"
+check "maximum size hint" "$(grep -o 'maximum size: [0-9]* by [0-9]*' <<<"$hints")" "maximum size: 642 by 360"
+name=$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')
+check "caption" "$name" "$caption"
+read -r fl fr ft fb < <(xprop -id "$wid" -notype _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
+outer_w=$((642 + fl + fr)); outer_h=$((360 + ft + fb))
+check "centred horizontally by the outer size" "$((cx - fl))" "$(((1024 - outer_w) / 2))"
+check "centred vertically by the outer size" "$((cy - ft))" "$(((768 - outer_h) / 2))"
+
+# Pictures on screen: the photo on the surface and the legend in the prompt panel.
+x11_shot "$work/start.png"
+convert "$source_dir/assets/background.bmp" "$work/photo.png"
+check "photo's top-left pixel on the surface" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
+check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
+convert "$source_dir/assets/legend.jpg" "$work/legend.png"
+convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
+legend_diff=$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1)
+check "legend card drawn at natural size in the prompt panel" "$legend_diff" 0
+check "no purple on the photo at start but the caption labels" "$(strokes_on_surface "$work/start.png")" 0
+
+# A stroke in exact purple; a press on a caption label draws nothing.
+xdotool mousemove $(at 150 150) mousedown 1 mousemove $(at 200 160) mousemove $(at 250 120) mouseup 1
+sleep 0.3
+x11_shot "$work/stroke.png"
+strokes=$(count_colour "$work/stroke.png" $((cx + 140)) $((cy + 110)) 130 60 "$purple")
+check_true "a stroke leaves purple pixels ($strokes)" test "$strokes" -gt 300
+xdotool mousemove $(at 36 46) mousedown 1 mousemove $(at 120 50) mousemove $(at 120 90) mouseup 1
+sleep 0.3
+x11_shot "$work/label.png"
+check "a drag starting on Label1 draws nothing" \
+    "$(count_colour "$work/label.png" $((cx + 8)) $((cy + 8)) 449 233 "$purple")" \
+    "$(count_colour "$work/stroke.png" $((cx + 8)) $((cy + 8)) 449 233 "$purple")"
+
+# A prompt and its answer: the cover is white over the lower part of the panel in show-character mode.
+xdotool mousemove $(at 490 328) click 1
+sleep 0.3
+x11_shot "$work/prompt.png"
+check "new prompt clears the strokes" "$(strokes_on_surface "$work/prompt.png")" 0
+check "cover hides the card from its row 95" \
+    "$(count_colour "$work/prompt.png" $((cx + 520)) $((cy + 8 + 111)) 50 98 'rgb(255,255,255)')" $((50 * 98))
+check_true "the instruction labels are shown" test \
+    "$(count_colour "$work/prompt.png" $((cx + 312)) $((cy + 24)) 124 13 'rgb(0,0,0)')" -gt 20
+xdotool click 1
+sleep 0.3
+x11_shot "$work/answer.png"
+check_true "the answer shows the card's lower half" test \
+    "$(count_colour "$work/answer.png" $((cx + 472)) $((cy + 8 + 111)) 153 100 'rgb(255,255,255)')" -lt $((153 * 100))
+close_app "normally"
+
+# Closing while a prompt is covered, and while the button is held on the surface.
+start_app
+xdotool mousemove $(at 490 328) click 1
+sleep 0.3
+close_app "while a prompt is covered"
+start_app
+xdotool mousemove $(at 100 100) mousedown 1 mousemove $(at 140 140)
+sleep 0.3
+close_app "while the mouse button is held on the surface"
+xdotool mouseup 1
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,42 @@
+# Sourced by the real-window tests: an Xvfb display with openbox, stopped by PID on exit.
+# After x11_start, DISPLAY is set and $work is a scratch folder.
+
+work=$(mktemp -d)
+x11_pids=()
+
+x11_stop() {
+    local pid
+    for pid in "${x11_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap x11_stop EXIT
+
+x11_start() {
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    x11_pids+=($!)
+    local i
+    for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+    export DISPLAY=:$(cat "$work/display")
+    openbox >"$work/openbox.log" 2>&1 &
+    x11_pids+=($!)
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "FAIL: the window manager did not start"; cat "$work/openbox.log"; exit 1
+}
+
+# Takes a screenshot of the whole screen into $1 (PNG).
+x11_shot() { import -window root "$1"; }
+
+# Prints "r,g,b" of pixel (x, y) of PNG $1.
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
+
+# Counts pixels of exact colour $6 ("rgb(r,g,b)") in the rectangle x y w h of PNG $1.
+count_colour() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "$6" -fill white -opaque "$6" \
+        -format '%[fx:int(mean*w*h+.5)]' info:
+}
