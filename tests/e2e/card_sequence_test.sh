@@ -56,7 +56,9 @@ white_rows() { # white_rows <shot> <x> <y> <w> <h>: whether the client rectangle
     convert "$1" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage -format '%[fx:minima.r*minima.g*minima.b==1]' info:
 }
 
-LD_PRELOAD=$faketime_lib FAKETIME="2026-12-15 13:45:07" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+# A sanitizer runtime must come first among the preloaded libraries.
+preload=$(ldd "$bin" | awk '/libasan/ {print $3 ":"}')$faketime_lib
+LD_PRELOAD=$preload FAKETIME="2026-12-15 13:45:07" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
     "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
 seed=$((((13 * 60 + 45) * 60 + 7) * 1000))
@@ -101,5 +103,6 @@ prompts character 8
 wmctrl -ic "$wid"
 wait "$app_pid"
 check "exit code" "$?" 0
+[ "$failures" -eq 0 ] || cat "$work/app.log"
 echo "$failures failed"
 [ "$failures" -eq 0 ]
