@@ -1,5 +1,7 @@
 #include "app/synthetic_bold_label.h"
 
+#include "app/window_face_text.h"
+
 #include <QPainter>
 
 namespace app {
@@ -35,9 +37,12 @@ void SyntheticBoldLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(impressionFont());
     painter.setPen(palette().color(foregroundRole()));
-    const QRect area = contentsRect();
-    painter.drawText(area, static_cast<int>(alignment()), text());
-    painter.drawText(area.translated(1, 0), static_cast<int>(alignment()), text());
+    const auto impressions = [this](QPainter& onto) {
+        const QRect area = contentsRect();
+        onto.drawText(area, static_cast<int>(alignment()), text());
+        onto.drawText(area.translated(1, 0), static_cast<int>(alignment()), text());
+    };
+    drawInWindowFace(painter, rect(), impressions);
 }
 
 } // namespace app

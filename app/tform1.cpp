@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/screen_centring.h"
+#include "app/window_face_text.h"
 #include "app/window_font.h"
 #include "deck/random_generator.h"
 
@@ -21,6 +22,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     loadBuiltInPictures();
     app::registerWindowFont();
     setupUi(this);
+    auto* windowFaceStyle = new app::WindowFaceStyle(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setStyle(windowFaceStyle);
 
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
