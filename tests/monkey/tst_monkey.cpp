@@ -69,8 +69,10 @@ void TestMonkey::randomInputKeepsWhatTheLearnerReliesOn() {
     const std::uint64_t seed = seedFromEnvironment();
     const int events = eventsFromEnvironment();
     const bool trace = qEnvironmentVariableIntValue("VARNOLIX_MONKEY_TRACE") != 0;
-    qInfo("monkey: seed %llu, %d events (replay: VARNOLIX_MONKEY_SEED=%llu)",
-          static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
+    // Straight to stderr: QtTest's cap on messages must not hide these lines.
+    std::fprintf(stderr, "monkey: seed %llu, %d events (replay: VARNOLIX_MONKEY_SEED=%llu)\n",
+                 static_cast<unsigned long long>(seed), events,
+                 static_cast<unsigned long long>(seed));
 
     // The cards drawn follow from the seed too, so a replay draws the same cards.
     deck::programGenerator() = deck::RandomGenerator(static_cast<std::uint32_t>(seed >> 32));
@@ -136,11 +138,12 @@ void TestMonkey::randomInputKeepsWhatTheLearnerReliesOn() {
     const auto& drawn = invariants.cardsDrawn();
     const auto cardsSeen = std::ranges::count_if(drawn, [](int n) { return n > 0; });
     const double seconds = double(elapsed.elapsed()) / 1000.0;
-    qInfo("monkey: %d events in %.1f s (%.0f events/s); %d new prompts (%d with nothing "
-          "ticked), %lld of 86 cards drawn; %d surface checks, %d with strokes",
-          events, seconds, events / std::max(seconds, 0.001), invariants.newPrompts(),
-          invariants.promptsWithNothingTicked(), static_cast<long long>(cardsSeen),
-          invariants.surfaceChecks(), invariants.surfaceChecksWithStrokes());
+    std::fprintf(stderr,
+                 "monkey: %d events in %.1f s (%.0f events/s); %d new prompts (%d with nothing "
+                 "ticked), %lld of 86 cards drawn; %d surface checks, %d with strokes\n",
+                 events, seconds, events / std::max(seconds, 0.001), invariants.newPrompts(),
+                 invariants.promptsWithNothingTicked(), static_cast<long long>(cardsSeen),
+                 invariants.surfaceChecks(), invariants.surfaceChecksWithStrokes());
 
     // A stream that never reached the prompt cycle or the pen would have tested nothing.
     if (events >= holderCheckEvery) {
