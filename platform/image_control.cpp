@@ -85,6 +85,10 @@ void TImage::paintEvent(QPaintEvent* event) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
+    // Qt grabs implicitly only for the first of several held buttons, and drops that grab
+    // when its widget hides: capture explicitly, so the release always comes back here.
+    if (mouseGrabber() != this)
+        grabMouse();
     const QPoint at = event->position().toPoint();
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -95,6 +99,8 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton && mouseGrabber() == this)
+        releaseMouse();
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }

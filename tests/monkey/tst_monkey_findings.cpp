@@ -93,12 +93,9 @@ void TestMonkeyFindings::penLiftedAfterTheCoverHidesUnderAHeldButton() {
     mouse(InputKind::MousePress, onSurface, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
     mouse(InputKind::MouseRelease, releaseAt, Qt::RightButton, Qt::LeftButton);
     mouse(InputKind::MouseRelease, releaseAt, Qt::LeftButton, Qt::NoButton);
-    QEXPECT_FAIL("", "the surface does not capture a press made while another button is held",
-                 Continue);
     QVERIFY(!practice::PenDown);
 
     mouse(InputKind::MouseMove, onSurface + QPoint(100, 50), Qt::NoButton, Qt::NoButton);
-    QEXPECT_FAIL("", "the pen left down draws while no button is held", Continue);
     QCOMPARE(surfacePixels(), photo);
 }
 
