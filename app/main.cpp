@@ -11,6 +11,8 @@ int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     platform::TApplication application(qtArgc, qtArgv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
 
     TForm1 Form1;
     Form1.show();
