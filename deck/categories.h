@@ -27,7 +27,7 @@ constexpr std::size_t categoryCount = 6;
 
 // In draw order, which is neither the order on screen (Ligaturen stands above Zahlen) nor
 // the order of the card numbers (the vowel signs 50-61 come second).
-constexpr std::array<Category, categoryCount> categories{{
+inline constexpr std::array<Category, categoryCount> categories{{
     {"CheckBox2", "Vokale (am Wortanfang)", 16, 1, true},
     {"CheckBox3", "Vokale (nach Konsonaten)", 12, 50, false},
     {"CheckBox4", "Konsonaten (Verschlusslaute) ", 25, 17, true},
