@@ -1,6 +1,6 @@
-# Sourced by the benchmark scripts: an Xvfb display without a window manager, and one X client
-# kept connected throughout (Xvfb resets itself whenever its last client leaves). Both are
-# stopped by their process ids on exit.
+# Sourced by the benchmark scripts: an Xvfb display, one X client kept connected throughout
+# (Xvfb resets itself whenever its last client leaves) and, on request, the openbox window
+# manager. All are stopped by their process ids on exit.
 
 xvfb_pids=()
 xvfb_work=$(mktemp -d)
@@ -32,5 +32,19 @@ xvfb_start() {
     xvfb_pids+=($!)
     for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
     echo "the display $DISPLAY does not answer" >&2
+    exit 1
+}
+
+# Starts openbox on the display and waits until it manages the screen.
+xvfb_start_window_manager() {
+    openbox >"$xvfb_work/openbox.log" 2>&1 &
+    xvfb_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start:" >&2
+    cat "$xvfb_work/openbox.log" >&2
     exit 1
 }

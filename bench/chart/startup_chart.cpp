@@ -1,7 +1,8 @@
 // Draws the start-up comparison from the runner's CSV: per program, a bar of the median
-// moments after spawn split by phase, and a dot for the first paint of every run.
+// moments after spawn split by phase, and a dot for the first paint of every run. Programs
+// labelled "name (setting)" are drawn in one panel per setting, each with its own scale.
 //
-//   startup-chart RUNS.csv OUT.png "caption line"
+//   startup-chart RUNS.csv OUT.png CAPTION
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace {
@@ -25,9 +25,16 @@ const std::array<QColor, phaseCount> phaseColours{
     QColor(0x9e, 0x9e, 0x9e), QColor(0x42, 0x85, 0xf4), QColor(0x80, 0x00, 0x80),
     QColor(0xfb, 0xbc, 0x04), QColor(0x34, 0xa8, 0x53)};
 
+using Moments = std::array<double, phaseCount>;
+
 struct Program {
-    QString label;
-    std::vector<std::array<double, phaseCount>> runs;
+    QString name;
+    std::vector<Moments> runs;
+};
+
+struct Panel {
+    QString setting;
+    std::vector<Program> programs;
 };
 
 double median(std::vector<double> values) {
@@ -36,27 +43,102 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::vector<Program> readRuns(const QString& path) {
+template <class T, class Key> T& entry(std::vector<T>& items, const Key& key, auto keyOf) {
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const T& item) { return keyOf(item) == key; });
+    if (found == items.end())
+        found = items.insert(items.end(), T{key, {}});
+    return *found;
+}
+
+std::vector<Panel> readRuns(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QTextStream in(&file);
     in.readLine();
-    std::vector<Program> programs;
+    std::vector<Panel> panels;
     while (!in.atEnd()) {
         const QStringList fields = in.readLine().split(u',');
         if (fields.size() < 2 + phaseCount)
             continue;
-        auto program = std::find_if(programs.begin(), programs.end(),
-                                    [&](const Program& p) { return p.label == fields[0]; });
-        if (program == programs.end())
-            program = programs.insert(programs.end(), Program{fields[0], {}});
-        std::array<double, phaseCount> moments{};
+        QString name = fields[0];
+        QString setting;
+        if (const qsizetype open = name.indexOf(u" ("); open > 0 && name.endsWith(u')')) {
+            setting = name.mid(open + 2, name.size() - open - 3);
+            name.truncate(open);
+        }
+        Panel& panel = entry(panels, setting, [](const Panel& p) { return p.setting; });
+        Program& program = entry(panel.programs, name, [](const Program& p) { return p.name; });
+        Moments moments{};
         for (int i = 0; i < phaseCount; ++i)
             moments[i] = fields[2 + i].toDouble();
-        program->runs.push_back(moments);
+        program.runs.push_back(moments);
     }
-    return programs;
+    return panels;
+}
+
+constexpr int width = 960, left = 150, right = 40, rowHeight = 62;
+
+// Draws one panel from y = top; returns the y below it.
+int drawPanel(QPainter& painter, const Panel& panel, int top) {
+    double slowest = 0;
+    for (const Program& program : panel.programs)
+        for (const Moments& run : program.runs)
+            slowest = std::max(slowest, run.back());
+    const double step = slowest > 400 ? 100 : slowest > 150 ? 25 : slowest > 60 ? 10 : 5;
+    const double axisEnd = std::ceil(slowest * 1.02 / step) * step;
+    const int plotWidth = width - left - right;
+    const auto xOf = [&](double ms) { return left + ms / axisEnd * plotWidth; };
+
+    QFont heading = painter.font();
+    heading.setBold(true);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    painter.drawText(QRectF(left, top, plotWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     panel.setting);
+    painter.restore();
+    top += 24;
+
+    const int plotBottom = top + rowHeight * int(panel.programs.size());
+    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    for (double ms = 0; ms <= axisEnd + 1e-9; ms += step)
+        painter.drawLine(QPointF(xOf(ms), top), QPointF(xOf(ms), plotBottom));
+    painter.setPen(Qt::black);
+    for (double ms = 0; ms <= axisEnd + 1e-9; ms += step)
+        painter.drawText(QRectF(xOf(ms) - 30, plotBottom + 2, 60, 18), Qt::AlignCenter,
+                         QString::number(ms));
+
+    for (std::size_t row = 0; row < panel.programs.size(); ++row) {
+        const Program& program = panel.programs[row];
+        const double y = top + rowHeight * double(row);
+        Moments medians{};
+        for (int i = 0; i < phaseCount; ++i) {
+            std::vector<double> values;
+            for (const Moments& run : program.runs)
+                values.push_back(run[i]);
+            medians[i] = median(values);
+        }
+        double from = 0;
+        for (int i = 0; i < phaseCount; ++i) {
+            const double to = std::max(from, medians[i]);
+            painter.fillRect(QRectF(xOf(from), y + 6, xOf(to) - xOf(from), 24), phaseColours[i]);
+            from = to;
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(4, y + 6, left - 12, 24), Qt::AlignRight | Qt::AlignVCenter,
+                         program.name);
+        painter.drawText(QRectF(xOf(from) + 6, y + 6, 120, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 ms").arg(medians.back(), 0, 'f', 1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 110));
+        for (std::size_t run = 0; run < program.runs.size(); ++run) {
+            const double jitter = double(run % 5) * 3;
+            painter.drawEllipse(QPointF(xOf(program.runs[run].back()), y + 38 + jitter), 2.5, 2.5);
+        }
+    }
+    return plotBottom + 30;
 }
 
 } // namespace
@@ -68,23 +150,14 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: startup-chart RUNS.csv OUT.png CAPTION\n";
         return 2;
     }
-    const std::vector<Program> programs = readRuns(QString::fromLocal8Bit(argv[1]));
-    if (programs.empty()) {
+    const std::vector<Panel> panels = readRuns(QString::fromLocal8Bit(argv[1]));
+    if (panels.empty()) {
         QTextStream(stderr) << "no runs in " << argv[1] << "\n";
         return 1;
     }
-
-    double slowest = 0;
-    for (const Program& program : programs)
-        for (const auto& run : program.runs)
-            slowest = std::max(slowest, run.back());
-    const double step = slowest > 400 ? 100 : slowest > 150 ? 50 : slowest > 60 ? 20 : 10;
-    const double axisEnd = std::ceil(slowest * 1.05 / step) * step;
-
-    const int width = 960, left = 170, right = 30, top = 64, rowHeight = 70;
-    const int plotWidth = width - left - right;
-    const int height = top + rowHeight * int(programs.size()) + 130;
-    const auto xOf = [&](double ms) { return left + ms / axisEnd * plotWidth; };
+    int height = 64 + 90;
+    for (const Panel& panel : panels)
+        height += 24 + rowHeight * int(panel.programs.size()) + 30;
 
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -92,71 +165,34 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
     font.setPixelSize(13);
-    painter.setFont(font);
-
-    QFont titleFont = font;
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
-    painter.drawText(QRectF(left, 8, plotWidth, 24), Qt::AlignLeft | Qt::AlignVCenter,
+    QFont title = font;
+    title.setPixelSize(16);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRectF(left, 8, width - left - right, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Start-up: spawn to first complete paint (ms)"));
     painter.setFont(font);
-    painter.drawText(QRectF(left, 32, plotWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(left, 32, width - left - right, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromLocal8Bit(argv[3]));
 
-    const int plotBottom = top + rowHeight * int(programs.size());
-    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
-    for (double ms = 0; ms <= axisEnd + 1e-9; ms += step)
-        painter.drawLine(QPointF(xOf(ms), top), QPointF(xOf(ms), plotBottom));
-    painter.setPen(Qt::black);
-    for (double ms = 0; ms <= axisEnd + 1e-9; ms += step)
-        painter.drawText(QRectF(xOf(ms) - 30, plotBottom + 4, 60, 18), Qt::AlignCenter,
-                         QString::number(ms));
+    int y = 64;
+    for (const Panel& panel : panels)
+        y = drawPanel(painter, panel, y);
 
-    for (std::size_t row = 0; row < programs.size(); ++row) {
-        const Program& program = programs[row];
-        const double y = top + rowHeight * double(row);
-        std::array<double, phaseCount> medians{};
-        for (int i = 0; i < phaseCount; ++i) {
-            std::vector<double> values;
-            for (const auto& run : program.runs)
-                values.push_back(run[i]);
-            medians[i] = median(values);
-        }
-        double from = 0;
-        for (int i = 0; i < phaseCount; ++i) {
-            const double to = std::max(from, medians[i]);
-            painter.fillRect(QRectF(xOf(from), y + 10, xOf(to) - xOf(from), 26), phaseColours[i]);
-            from = to;
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(8, y + 10, left - 16, 26), Qt::AlignRight | Qt::AlignVCenter,
-                         program.label);
-        painter.drawText(QRectF(xOf(from) + 6, y + 10, 120, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 ms").arg(medians.back(), 0, 'f', 1));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 110));
-        for (std::size_t run = 0; run < program.runs.size(); ++run) {
-            const double jitter = double(run % 5) * 3;
-            painter.drawEllipse(QPointF(xOf(program.runs[run].back()), y + 46 + jitter), 2.5, 2.5);
-        }
-    }
-
-    const int legendTop = plotBottom + 34;
     for (int i = 0; i < phaseCount; ++i) {
         const double x = left + (i % 3) * 250.0;
-        const double y = legendTop + (i / 3) * 22.0;
-        painter.fillRect(QRectF(x, y + 3, 14, 14), phaseColours[i]);
+        const double row = y + (i / 3) * 22.0;
+        painter.fillRect(QRectF(x, row + 3, 14, 14), phaseColours[i]);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x + 20, y, 228, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(x + 20, row, 228, 20), Qt::AlignLeft | Qt::AlignVCenter,
                          phaseNames[i]);
     }
     painter.setBrush(QColor(0, 0, 0, 110));
     painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPointF(left + 7, legendTop + 54), 2.5, 2.5);
+    painter.drawEllipse(QPointF(left + 7, y + 54), 2.5, 2.5);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(left + 20, legendTop + 44, 500, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("first paint of one run; bars: medians"));
+    painter.drawText(QRectF(left + 20, y + 44, 500, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("first paint of one run; bars: medians of the moments"));
     painter.end();
     return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -39,7 +39,6 @@ void decodeAll87Jpegs(benchmark::State& state) {
                 benchmark::DoNotOptimize(platform::decodeJpeg(bytesOf(file)));
         });
     times.report();
-    state.counters["pictures"] = double(files.size());
 }
 
 void decodeAll87JpegsAsPictures(benchmark::State& state) {
