@@ -18,10 +18,11 @@ bench_build() {
     cmake --build "$build" -j2 --target "$@" >/dev/null
 }
 
-# One line on the machine and its load, for the figures.
+# One line on the code, the machine and its load, for the figures.
 bench_machine() {
-    local cpu qt
+    local cpu qt commit
     cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
     qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
-    echo "$cpu, $(nproc) cores; Qt $qt; $(uname -sr); load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+    commit=$(git -C "$root" describe --always --dirty 2>/dev/null || echo "not a git checkout")
+    echo "Commit $commit; $cpu, $(nproc) cores; Qt $qt; $(uname -sr); load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 }

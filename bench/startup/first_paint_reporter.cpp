@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace bench {
 
 std::int64_t monotonicNs() {
@@ -27,11 +29,18 @@ long peakResidentKiB() {
 }
 
 void reportMoments(const StartupMoments& moments) {
-    std::printf("main=%lld application=%lld window=%lld shown=%lld painted=%lld hwm_kib=%ld\n",
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](const timeval& t) {
+        return static_cast<long long>(t.tv_sec) * 1'000'000 + t.tv_usec;
+    };
+    std::printf("main=%lld application=%lld window=%lld shown=%lld painted=%lld hwm_kib=%ld "
+                "user_us=%lld sys_us=%lld minor_faults=%ld\n",
                 static_cast<long long>(moments.mainEntered),
                 static_cast<long long>(moments.applicationReady),
                 static_cast<long long>(moments.windowBuilt), static_cast<long long>(moments.shown),
-                static_cast<long long>(moments.firstPaint), peakResidentKiB());
+                static_cast<long long>(moments.firstPaint), peakResidentKiB(),
+                microseconds(usage.ru_utime), microseconds(usage.ru_stime), usage.ru_minflt);
     std::fflush(stdout);
 }
 

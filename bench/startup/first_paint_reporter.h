@@ -25,7 +25,8 @@ struct StartupMoments {
 };
 
 // One line on stdout for the runner: "main=... application=... window=... shown=... painted=...
-// hwm_kib=...".
+// hwm_kib=... user_us=... sys_us=... minor_faults=...", the last three the process's CPU time
+// (all threads) and page faults so far.
 void reportMoments(const StartupMoments& moments);
 
 enum class AfterFirstPaint { Quit, StayOpen };

@@ -44,6 +44,8 @@ struct Run {
     std::array<double, phases.size()> ms{};
     double exitedMs = 0;
     long hwmKiB = 0;
+    double cpuMs = 0; // user + system, all threads, up to the first paint
+    long minorFaults = 0;
 };
 
 struct Program {
@@ -111,6 +113,8 @@ Run runOnce(const Program& program, int round) {
         run.ms[i] = double(reported[phases[i]] - spawned) / 1e6;
     }
     run.hwmKiB = long(reported["hwm_kib"]);
+    run.cpuMs = double(reported["user_us"] + reported["sys_us"]) / 1e3;
+    run.minorFaults = long(reported["minor_faults"]);
     return run;
 }
 
@@ -133,12 +137,13 @@ void writeCsv(const std::string& path, const std::vector<Run>& runs) {
     csv << "program,round";
     for (const char* phase : phases)
         csv << ',' << phase << "_ms";
-    csv << ",exited_ms,hwm_kib\n";
+    csv << ",exited_ms,hwm_kib,cpu_ms,minor_faults\n";
     for (const Run& run : runs) {
         csv << run.label << ',' << run.round;
         for (double ms : run.ms)
             csv << ',' << ms;
-        csv << ',' << run.exitedMs << ',' << run.hwmKiB << '\n';
+        csv << ',' << run.exitedMs << ',' << run.hwmKiB << ',' << run.cpuMs << ','
+            << run.minorFaults << '\n';
     }
 }
 
@@ -149,20 +154,20 @@ void printSummary(const std::vector<Run>& runs, const Program& product, const Pr
                                                        "first complete paint"};
     std::printf("| median, ms after spawn | %s | %s | difference |\n|---|---:|---:|---:|\n",
                 labels[0].c_str(), labels[1].c_str());
-    for (std::size_t i = 0; i < phases.size(); ++i) {
-        const double a = median(column(runs, labels[0], [i](const Run& r) { return r.ms[i]; }));
-        const double b = median(column(runs, labels[1], [i](const Run& r) { return r.ms[i]; }));
-        std::printf("| %s | %.1f | %.1f | %+.1f |\n", names[i], a, b, a - b);
-    }
-    const auto exited = [](const Run& r) { return r.exitedMs; };
-    const double exitA = median(column(runs, labels[0], exited));
-    const double exitB = median(column(runs, labels[1], exited));
-    std::printf("| process ended (after quitting at first paint) | %.1f | %.1f | %+.1f |\n", exitA,
-                exitB, exitA - exitB);
-    const auto hwm = [](const Run& r) { return double(r.hwmKiB) / 1024; };
-    const double hwmA = median(column(runs, labels[0], hwm));
-    const double hwmB = median(column(runs, labels[1], hwm));
-    std::printf("| VmHWM at first paint, MiB | %.1f | %.1f | %+.1f |\n", hwmA, hwmB, hwmA - hwmB);
+    const auto row = [&](const char* name, auto pick, int decimals = 1) {
+        const double a = median(column(runs, labels[0], pick));
+        const double b = median(column(runs, labels[1], pick));
+        std::printf("| %s | %.*f | %.*f | %+.*f |\n", name, decimals, a, decimals, b, decimals,
+                    a - b);
+    };
+    for (std::size_t i = 0; i < phases.size(); ++i)
+        row(names[i], [i](const Run& r) { return r.ms[i]; });
+    row("process ended (after quitting at first paint)", [](const Run& r) { return r.exitedMs; });
+    row("CPU time to first paint, ms (user + system, all threads)",
+        [](const Run& r) { return r.cpuMs; });
+    row(
+        "page faults to first paint", [](const Run& r) { return double(r.minorFaults); }, 0);
+    row("VmHWM at first paint, MiB", [](const Run& r) { return double(r.hwmKiB) / 1024; });
 
     const auto painted = [](const Run& r) { return r.ms.back(); };
     const std::vector<double> a = column(runs, labels[0], painted);
