@@ -20,11 +20,16 @@ x11_start() {
     for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
-    openbox >"$work/openbox.log" 2>&1 &
-    x11_pids+=($!)
-    for i in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    for i in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+    local attempt
+    for attempt in 1 2 3; do
+        openbox >"$work/openbox.log" 2>&1 &
+        x11_pids+=($!)
+        for i in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "${x11_pids[-1]}" 2>/dev/null || break
+            sleep 0.05
+        done
     done
     echo "FAIL: the window manager did not start"; cat "$work/openbox.log"; exit 1
 }
