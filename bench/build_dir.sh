@@ -23,6 +23,11 @@ bench_machine() {
     local cpu qt commit
     cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
     qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
-    commit=$(git -C "$root" describe --always --dirty 2>/dev/null || echo "not a git checkout")
+    commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "(not a git checkout)")
+    # The figures this writes do not count as changed code.
+    if [ -n "$(git -C "$root" status --porcelain --untracked-files=no -- . ':!bench/results' \
+        2>/dev/null)" ]; then
+        commit="$commit with uncommitted changes"
+    fi
     echo "Commit $commit; $cpu, $(nproc) cores; Qt $qt; $(uname -sr); load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 }

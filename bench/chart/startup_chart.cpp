@@ -78,14 +78,17 @@ std::vector<Panel> readRuns(const QString& path) {
     return panels;
 }
 
-constexpr int width = 960, left = 150, right = 40, rowHeight = 62;
+constexpr int width = 960, left = 150, right = 90, rowHeight = 62;
 
 // Draws one panel from y = top; returns the y below it.
 int drawPanel(QPainter& painter, const Panel& panel, int top) {
-    double slowest = 0;
+    // The scale ends past the 95th percentile: a rare slow run would squeeze everything else.
+    std::vector<double> firstPaints;
     for (const Program& program : panel.programs)
         for (const Moments& run : program.runs)
-            slowest = std::max(slowest, run.back());
+            firstPaints.push_back(run.back());
+    std::sort(firstPaints.begin(), firstPaints.end());
+    const double slowest = firstPaints[std::size_t(0.95 * double(firstPaints.size() - 1))] * 1.1;
     const double step = slowest > 400 ? 100 : slowest > 150 ? 25 : slowest > 60 ? 10 : 5;
     const double axisEnd = std::ceil(slowest * 1.02 / step) * step;
     const int plotWidth = width - left - right;
@@ -133,9 +136,19 @@ int drawPanel(QPainter& painter, const Panel& panel, int top) {
                          QStringLiteral("%1 ms").arg(medians.back(), 0, 'f', 1));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 110));
+        int beyond = 0;
         for (std::size_t run = 0; run < program.runs.size(); ++run) {
             const double jitter = double(run % 5) * 3;
-            painter.drawEllipse(QPointF(xOf(program.runs[run].back()), y + 38 + jitter), 2.5, 2.5);
+            const double ms = program.runs[run].back();
+            beyond += ms > axisEnd;
+            painter.drawEllipse(QPointF(xOf(std::min(ms, axisEnd)), y + 38 + jitter), 2.5, 2.5);
+        }
+        if (beyond > 0) {
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(xOf(axisEnd) + 8, y + 38, right - 8, 16),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("+%1 later").arg(beyond));
+            painter.setPen(Qt::NoPen);
         }
     }
     return plotBottom + 30;
