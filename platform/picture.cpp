@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -15,7 +16,8 @@ struct Picture::Data {
     int width = 0;
     int height = 0;
     QByteArray file;
-    QImage pixels;
+    // Pixels drawn on: from the first line on, they, not the file, are the picture.
+    QImage drawn;
     std::optional<std::string> failure;
 };
 
@@ -50,12 +52,14 @@ Picture::Picture(std::shared_ptr<Data> data) : data_(std::move(data)) {}
 Picture::Picture(const Picture& other) : data_(other.data_) {}
 Picture::~Picture() = default;
 
-Picture::Picture(Picture&& other) noexcept : data_(std::move(other.data_)), canvas_(other.canvas_) {
+Picture::Picture(Picture&& other) noexcept
+    : data_(std::move(other.data_)), decoded_(std::move(other.decoded_)), canvas_(other.canvas_) {
     canvas_.picture_ = this;
 }
 
 Picture& Picture::operator=(Picture&& other) noexcept {
     data_ = std::move(other.data_);
+    decoded_ = std::move(other.decoded_);
     canvas_ = other.canvas_;
     canvas_.picture_ = this;
     return *this;
@@ -63,6 +67,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 
 Picture& Picture::operator=(const Picture& other) {
     data_ = other.data_;
+    decoded_ = QImage();
     canvas_ = Canvas(this);
     return *this;
 }
@@ -101,17 +106,19 @@ const QImage& Picture::pixels() const {
     static const QImage none;
     if (!data_)
         return none;
+    if (!data_->drawn.isNull())
+        return data_->drawn;
     if (data_->failure)
         throw PictureError(*data_->failure);
-    if (data_->pixels.isNull()) {
+    if (decoded_.isNull()) {
         try {
-            data_->pixels = decode(data_->kind, data_->file);
+            decoded_ = decode(data_->kind, data_->file);
         } catch (const PictureError& error) {
             data_->failure = error.what();
             throw;
         }
     }
-    return data_->pixels;
+    return decoded_;
 }
 
 bool Picture::decodeFailed() const {
@@ -128,12 +135,13 @@ bool Picture::sharesDataWith(const Picture& other) const {
 
 QImage& Picture::ownPixels() {
     pixels();
-    if (data_.use_count() > 1) {
+    if (data_->drawn.isNull() || data_.use_count() > 1) {
         auto own = std::make_shared<Data>(*data_);
-        own->pixels = data_->pixels.copy();
+        own->drawn =
+            data_->drawn.isNull() ? std::exchange(decoded_, QImage()) : data_->drawn.copy();
         data_ = std::move(own);
     }
-    return data_->pixels;
+    return data_->drawn;
 }
 
 } // namespace platform

@@ -62,8 +62,9 @@ public:
     int height() const;
     bool isEmpty() const;
 
-    // Decoded pixels (Format_RGB32), decoding on first call. Throws PictureError
-    // ("JPEG error #N"); a failed decode is remembered and not tried again.
+    // Decoded pixels (Format_RGB32), decoding on first call and kept by this picture until it
+    // changes; a copy decodes for itself, so holders that are never shown never hold pixels.
+    // Throws PictureError ("JPEG error #N"); a failed decode is remembered and not tried again.
     const QImage& pixels() const;
     // Whether decoding was tried and failed (for this picture or any copy sharing its data).
     bool decodeFailed() const;
@@ -80,6 +81,7 @@ private:
     QImage& ownPixels();
 
     std::shared_ptr<Data> data_;
+    mutable QImage decoded_;
     Canvas canvas_{this};
 };
 

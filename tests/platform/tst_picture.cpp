@@ -118,15 +118,21 @@ private slots:
         QCOMPARE(picture.pixels(), image);
     }
 
-    void copiesShareTheDecodedPixels() {
+    void copiesShareTheFileButDecodeForThemselves() {
         const Picture source = Picture::fromFileBytes(jpegFile(patternImage(64, 48)));
-        const Picture copy = source;
+        Picture copy = source;
         QVERIFY(copy.sharesDataWith(source));
         QVERIFY(source.sharesDataWith(copy));
-        const QImage& decoded = copy.pixels();
-        QCOMPARE(&source.pixels(), &decoded); // decoded once, kept for both
+        const QImage decoded = copy.pixels();
         QCOMPARE(decoded.size(), QSize(64, 48));
+        QCOMPARE(source.pixels(), decoded);
         QVERIFY(!copy.sharesDataWith(Picture::fromFileBytes(jpegFile(patternImage(64, 48)))));
+        // The pixels go with the picture that decoded them: nothing stays behind in the source.
+        const qint64 cacheKey = copy.pixels().cacheKey();
+        QCOMPARE(copy.pixels().cacheKey(), cacheKey);
+        QVERIFY(source.pixels().cacheKey() != cacheKey);
+        copy = Picture();
+        QVERIFY(copy.pixels().isNull());
     }
 
     void drawingOnACopyLeavesTheSourceUnchanged_data() {
