@@ -9,15 +9,18 @@
 
 namespace app {
 
-ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), window_(window) {
+ScreenCentring::ScreenCentring(QWidget* window)
+    : QObject(window), window_(window), frameRequested_(platform::requestFrameExtents(window)) {
     window_->installEventFilter(this);
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Show && !shown_) {
         shown_ = true;
-        // Shown but not yet mapped: ask the window manager for its frame first.
-        if (const auto frame = platform::frameExtentsBeforeShowing(window_->windowHandle())) {
+        // Shown but not yet mapped: the window manager has told the frame it will add.
+        const auto frame =
+            frameRequested_ ? platform::requestedFrameExtents(window_) : std::nullopt;
+        if (frame) {
             corrected_ = true;
             const QSize outer = window_->size().grownBy(*frame);
             window_->move(centredTopLeft(QGuiApplication::primaryScreen()->geometry(), outer) +

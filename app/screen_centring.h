@@ -20,6 +20,7 @@ private:
     void centre();
 
     QWidget* window_;
+    bool frameRequested_;
     bool shown_ = false;
     bool corrected_ = false;
 };

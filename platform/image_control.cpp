@@ -3,10 +3,10 @@
 #include "platform/error_box.h"
 #include "platform/stretch.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResource>
 
 namespace platform {
 
@@ -22,10 +22,15 @@ void TImage::setPictureFile(const QString& resourcePath) {
     if (resourcePath.isEmpty()) {
         assignPicture(Picture());
     } else {
-        QFile file(resourcePath);
-        if (!file.open(QIODevice::ReadOnly))
+        // Built-in pictures are read where they lie in the program, without a copy.
+        const QResource resource(resourcePath);
+        if (!resource.isValid())
             throw PictureError("Cannot read picture " + resourcePath.toStdString());
-        assignPicture(Picture::fromFileBytes(file.readAll()));
+        assignPicture(Picture::fromFileBytes(
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          resource.size())
+                : resource.uncompressedData()));
     }
     pictureFile_ = resourcePath;
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,13 +16,27 @@ namespace {
 
 using Reply = std::unique_ptr<void, decltype(&std::free)>;
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const Reply reply(xcb_intern_atom_reply(connection,
-                                            xcb_intern_atom(connection, 0, std::strlen(name), name),
-                                            nullptr),
-                      &std::free);
-    return reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
-                 : xcb_atom_t{XCB_ATOM_NONE};
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+enum Atom { Request, Extents, Supported };
+
+// The three atoms, asked for in one round trip.
+std::array<xcb_atom_t, 3> atoms(xcb_connection_t* connection) {
+    constexpr std::array<const char*, 3> names{"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                               "_NET_SUPPORTED"};
+    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+    std::array<xcb_atom_t, 3> result{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Reply reply(xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        result[i] = reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
+                          : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return result;
 }
 
 // The 32-bit values of a window property; empty when it is not set.
@@ -38,34 +53,41 @@ std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t
     return {values, values + xcb_get_property_value_length(property) / 4};
 }
 
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 } // namespace
 
-std::optional<QMargins> frameExtentsBeforeShowing(QWindow* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window)
-        return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const auto supported =
-        property32(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    // Without a window manager that answers, there is nothing to wait for.
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
-        std::find(supported.begin(), supported.end(), request) == supported.end())
-        return std::nullopt;
+bool requestFrameExtents(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    const auto atom = atoms(connection);
+    const xcb_window_t root = rootOf(connection);
+    const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
+    if (atom[Request] == XCB_ATOM_NONE ||
+        std::find(supported.begin(), supported.end(), atom[Request]) == supported.end())
+        return false;
 
-    const auto target = static_cast<xcb_window_t>(window->winId());
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = target;
-    message.type = request;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom[Request];
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    return true;
+}
 
+std::optional<QMargins> requestedFrameExtents(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const xcb_atom_t extents = atoms(connection)[Extents];
+    const auto target = static_cast<xcb_window_t>(window->winId());
     // The answer is a property the window manager sets; it comes within milliseconds.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto e = property32(connection, target, extents, XCB_ATOM_CARDINAL, 4);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QMargins>
-#include <QWindow>
+#include <QWidget>
 #include <optional>
 
 namespace platform {
 
-// The frame the window manager will put around a window that is created but not yet shown
-// (EWMH _NET_REQUEST_FRAME_EXTENTS). Nothing when not on X11, when no window manager
-// answers within a tenth of a second, or when it draws no frame.
-std::optional<QMargins> frameExtentsBeforeShowing(QWindow* window);
+// Asks the window manager which frame it will put around a top-level window that is not yet
+// shown (EWMH _NET_REQUEST_FRAME_EXTENTS), so that the answer is there by the time the window
+// is shown. Returns whether it asked: not on X11, nor when no window manager says it answers.
+bool requestFrameExtents(QWidget* window);
+
+// The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
+// not come or the window manager draws no frame.
+std::optional<QMargins> requestedFrameExtents(QWidget* window);
 
 } // namespace platform
