@@ -75,9 +75,10 @@ void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) 
 }
 
 bool TForm1::event(QEvent* event) {
-    // Some window managers show the window before they activate it: the photo must be on the
-    // surface for the first paint all the same, and loading it before that paint spares a second.
-    const bool activates = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+    // Some window managers show the window before they activate it, and a grab paints a window
+    // never shown: the photo must be on the surface for the first paint all the same.
+    const bool activates = event->type() == QEvent::WindowActivate ||
+                           event->type() == QEvent::Show || event->type() == QEvent::Paint;
     if (activates && !activated_) {
         activated_ = true;
         FormActivate();
