@@ -18,6 +18,8 @@ struct Picture::Data {
     QByteArray file;
     // Pixels drawn on: from the first line on, they, not the file, are the picture.
     QImage drawn;
+    // A bitmap (the photo, the cover) is shown by one copy after another: decoded once for all.
+    QImage bitmapPixels;
     std::optional<std::string> failure;
 };
 
@@ -110,15 +112,17 @@ const QImage& Picture::pixels() const {
         return data_->drawn;
     if (data_->failure)
         throw PictureError(*data_->failure);
-    if (decoded_.isNull()) {
+    // A card's pixels go with the copy that shows it and leave with it.
+    QImage& cache = data_->kind == PictureKind::Bitmap ? data_->bitmapPixels : decoded_;
+    if (cache.isNull()) {
         try {
-            decoded_ = decode(data_->kind, data_->file);
+            cache = decode(data_->kind, data_->file);
         } catch (const PictureError& error) {
             data_->failure = error.what();
             throw;
         }
     }
-    return decoded_;
+    return cache;
 }
 
 bool Picture::decodeFailed() const {
@@ -137,8 +141,10 @@ QImage& Picture::ownPixels() {
     pixels();
     if (data_->drawn.isNull() || data_.use_count() > 1) {
         auto own = std::make_shared<Data>(*data_);
-        own->drawn =
-            data_->drawn.isNull() ? std::exchange(decoded_, QImage()) : data_->drawn.copy();
+        own->drawn = !data_->drawn.isNull()               ? data_->drawn.copy()
+                     : data_->kind == PictureKind::Bitmap ? data_->bitmapPixels.copy()
+                                                          : std::exchange(decoded_, QImage());
+        own->bitmapPixels = QImage();
         data_ = std::move(own);
     }
     return data_->drawn;

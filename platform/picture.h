@@ -62,8 +62,9 @@ public:
     int height() const;
     bool isEmpty() const;
 
-    // Decoded pixels (Format_RGB32), decoding on first call and kept by this picture until it
-    // changes; a copy decodes for itself, so holders that are never shown never hold pixels.
+    // Decoded pixels (Format_RGB32), decoding on first call. A JPEG's are kept by this picture
+    // until it changes (a copy decodes for itself, so holders never shown hold none); a
+    // bitmap's are decoded once and kept for all copies.
     // Throws PictureError ("JPEG error #N"); a failed decode is remembered and not tried again.
     const QImage& pixels() const;
     // Whether decoding was tried and failed (for this picture or any copy sharing its data).

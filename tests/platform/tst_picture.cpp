@@ -135,6 +135,12 @@ private slots:
         QVERIFY(copy.pixels().isNull());
     }
 
+    void copiesOfABitmapShareItsDecodedPixels() {
+        const Picture photo = bitmapPicture(patternImage(46, 23));
+        const Picture shown = photo;
+        QCOMPARE(shown.pixels().cacheKey(), photo.pixels().cacheKey());
+    }
+
     void drawingOnACopyLeavesTheSourceUnchanged_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("bitmap") << bmpFile(patternImage(460, 233));
