@@ -76,8 +76,8 @@ void TestMonkeyFindings::penLiftedAfterTheCoverHidesUnderAHeldButton_data() {
 
 // Seed 5 of the monkey, event 28651. The press on the cover gives the cover Qt's implicit
 // mouse grab; the answer hides the cover and with it the grab. A second button pressed on the
-// surface then starts a stroke that no control captures, Qt drops both releases, and the pen
-// stays down: moving the mouse with no button held draws.
+// surface then starts a stroke that Qt's implicit grab does not capture: unless the surface
+// captures it itself, both releases are lost, the pen stays down and a bare move draws.
 void TestMonkeyFindings::penLiftedAfterTheCoverHidesUnderAHeldButton() {
     QFETCH(int, answerKey);
     QFETCH(bool, releaseOnTheSurface);
