@@ -1,12 +1,11 @@
 #include "app/window_font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace app {
 
 void registerWindowFont() {
-    if (!QFontDatabase::families().contains(windowFontFamily))
+    if (!QFontDatabase::hasFamily(windowFontFamily))
         QFontDatabase::addApplicationFont(windowFontFile);
 }
 

@@ -66,7 +66,7 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -
 [ -n "$wid" ] || { echo "FAIL: no window appeared"; exit 1; }
 sleep 0.5
 read -r cx cy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep 0.25; }
+click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep 0.1; }
 press_button() { click 490 328; }
 toggle() { click 24 $((${box_y[$1]} + 10)); if [ -n "${ticked[$1]:-}" ]; then unset "ticked[$1]"; else ticked[$1]=1; fi; }
 

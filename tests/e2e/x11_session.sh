@@ -34,8 +34,18 @@ x11_start() {
     echo "FAIL: the window manager did not start"; cat "$work/openbox.log"; exit 1
 }
 
-# Takes a screenshot of the whole screen into $1 (PNG).
-x11_shot() { import -window root "$1"; }
+# Takes a screenshot of the whole screen into $1 (PNG) once it has stopped changing: a loaded
+# machine repaints late.
+x11_shot() {
+    local before after i
+    import -window root "$1"; before=$(md5sum <"$1")
+    for i in $(seq 20); do
+        sleep 0.1
+        import -window root "$1"; after=$(md5sum <"$1")
+        [ "$after" == "$before" ] && return
+        before=$after
+    done
+}
 
 # Prints "r,g,b" of pixel (x, y) of PNG $1.
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
