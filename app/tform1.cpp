@@ -3,6 +3,7 @@
 #include "app/screen_centring.h"
 #include "app/window_face_text.h"
 #include "app/window_font.h"
+#include "deck/categories.h"
 #include "deck/random_generator.h"
 
 // The resource initialiser must be declared outside any namespace.
@@ -32,6 +33,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     Button1->setFocus();
     new app::ScreenCentring(this);
 
+    for (int card = deck::firstCard; card <= deck::lastCard; ++card)
+        cardHolders_[card - deck::firstCard] = findChild<platform::TImage*>(
+            QString::fromStdString(deck::cardHolderName(card)), Qt::FindDirectChildrenOnly);
     practice_ = {ImageForm, Image0, {Label2, Label3, Label11, Label15}};
     prompt_ = {
         .button = Button1,
@@ -40,11 +44,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
         .instructionLabels = {Label2, Label3, Label11, Label15},
         .tickBoxes = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox1},
         .showCharacter = RadioButton1,
-        .cardHolder =
-            [this](int card) {
-                return findChild<platform::TImage*>(QStringLiteral("Image%1").arg(card),
-                                                    Qt::FindDirectChildrenOnly);
-            },
+        .cardHolder = [this](int card) { return cardHolders_[card - deck::firstCard]; },
         .panel = Panel2,
         .resetPracticeSurface = [this] { practice::resetSurface(practice_); },
     };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "deck/card_sizes.h"
 #include "practice/practice_surface.h"
 #include "prompt/prompt_cycle.h"
 #include "ui_tform1.h"
 
 #include <QWidget>
+
+#include <array>
 
 // The trainer's one window, built from its layout; its handlers hand every event on to the
 // prompt cycle and the practice surface.
@@ -25,6 +28,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    std::array<platform::TImage*, deck::cardCount> cardHolders_{}; // Image1 ... Image86
     practice::PracticeSurface practice_;
     prompt::PromptControls prompt_;
     bool activated_ = false;

@@ -24,7 +24,7 @@ xcb_connection_t* x11Connection() {
 enum Atom { Request, Extents, Supported };
 
 // The three atoms, asked for in one round trip.
-std::array<xcb_atom_t, 3> atoms(xcb_connection_t* connection) {
+std::array<xcb_atom_t, 3> internAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 3> names{"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
                                                "_NET_SUPPORTED"};
     std::array<xcb_intern_atom_cookie_t, 3> cookies{};
@@ -57,13 +57,19 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// The program talks to one X server, so its atoms are asked for once.
+const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
+    static const std::array<xcb_atom_t, 3> known = internAtoms(connection);
+    return known;
+}
+
 } // namespace
 
 bool requestFrameExtents(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return false;
-    const auto atom = atoms(connection);
+    const auto& atom = atoms(connection);
     const xcb_window_t root = rootOf(connection);
     const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
     if (atom[Request] == XCB_ATOM_NONE ||
