@@ -1,19 +1,31 @@
 #include "platform/stretch.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <ranges>
 #include <vector>
 
 namespace platform {
 
+namespace {
+
+// The control position of picture position x. The quotient of two small integers is a
+// half only when it is exactly one, so nearbyint (to nearest, halves to even) is exact.
+int landing(int x, int pictureSize, int controlSize) {
+    return int(std::nearbyint(double(x) * controlSize / pictureSize));
+}
+
+} // namespace
+
 int stretchSource(int position, int pictureSize, int controlSize) {
-    const std::int64_t c = position;
-    const std::int64_t w = pictureSize;
-    const std::int64_t W = controlSize;
-    if (W < w)
-        return int((c * w + W - 1) / W); // smallest x with x * W / w == c
-    return int(((c + 1) * w - 1) / W);   // largest x with x * W / w <= c
+    const auto xs = std::views::iota(0, pictureSize);
+    const auto landsBefore = [&](int x) { return landing(x, pictureSize, controlSize) < position; };
+    const auto landsAtOrBefore = [&](int x) {
+        return landing(x, pictureSize, controlSize) <= position;
+    };
+    if (controlSize < pictureSize)
+        return *std::ranges::partition_point(xs, landsBefore);
+    return int(std::ranges::partition_point(xs, landsAtOrBefore) - xs.begin()) - 1;
 }
 
 namespace {

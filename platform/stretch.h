@@ -7,9 +7,10 @@
 namespace platform {
 
 // Stretching a picture over a control by dropping or repeating whole rows and columns:
-// picture column x first appears at control column x * controlSize / pictureSize
-// (integer division), and each control column shows the first picture column that lands
-// there (shrinking) or the last one that began at or before it (growing). Rows alike.
+// picture column x belongs at control column x * controlSize / pictureSize rounded to the
+// nearest integer, halves to the even neighbour. Each control column shows the first picture
+// column that lands there (shrinking) or the last one that landed at or before it (growing).
+// Rows alike.
 
 // The picture column (or row) shown at control column (or row) `position`.
 int stretchSource(int position, int pictureSize, int controlSize);

@@ -33,6 +33,40 @@ strokes_on_surface() {
     echo $(($(count_colour "$1" $((cx + 8)) $((cy + 8)) 449 233 "$purple") -
         $(count_colour "$1" $((cx + 32)) $((cy + 40)) 112 45 "$purple")))
 }
+# The photo as the surface must show it: photo column x belongs at surface column
+# round(x * 449 / 460), halves to the even neighbour, and where two land on one surface column
+# the first is shown.
+stretched_photo() { # stretched_photo <photo.png> <out.png>
+    mkdir -p "$work/columns"
+    convert "$1" -crop 1x233 +repage "$work/columns/%d.png"
+    local sources
+    sources=$(awk 'BEGIN {
+        last = -1
+        for (x = 0; x < 460; x++) {
+            q = int(x * 449 / 460); twice_rest = 2 * (x * 449 - q * 460)
+            if (twice_rest > 460 || (twice_rest == 460 && q % 2 == 1)) q++
+            if (q != last && q < 449) print x
+            last = q
+        } }')
+    convert $(printf "$work/columns/%s.png " $sources) +append "$2"
+}
+# Compares the practice surface in screenshot $1 with the stretched photo $2 outside the
+# client-area rectangles given as "x,y,w,h"; prints the surface columns that differ.
+surface_columns_differing() {
+    local shot=$1 expected=$2; shift 2
+    local masks=() r x y w h
+    for r in "$@"; do
+        IFS=, read -r x y w h <<<"$r"
+        masks+=(-draw "rectangle $((x - 8)),$((y - 8)) $((x - 8 + w - 1)),$((y - 8 + h - 1))")
+    done
+    convert "$shot" -crop "449x233+$((cx + 8))+$((cy + 8))" +repage -fill black "${masks[@]}" "$work/surface.png"
+    convert "$expected" -fill black "${masks[@]}" "$work/wanted.png"
+    convert "$work/surface.png" "$work/wanted.png" -compose difference -composite -threshold 0 \
+        -scale '449x1!' txt:- | awk -F'[,:]' '/^[0-9]/ && !/#000000/ {printf "%s ", $1}'
+}
+captions=32,40,112,45     # Label1, Label13, Label14 over the photo's sky
+instructions=312,24,126,61 # Label2, Label3, Label11, Label15
+
 # Client-area coordinates to screen coordinates.
 at() { echo $((cx + $1)) $((cy + $2)); }
 close_app() { # close_app <description>: the window manager closes the window; exit code must be 0
@@ -63,6 +97,9 @@ x11_shot "$work/start.png"
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
 check "photo's top-left pixel on the surface" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
 check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
+stretched_photo "$work/photo.png" "$work/stretched.png"
+check "surface columns showing other than the photo's at start" \
+    "$(surface_columns_differing "$work/start.png" "$work/stretched.png" "$captions")" ""
 convert "$source_dir/assets/legend.jpg" "$work/legend.png"
 convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
 legend_diff=$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1)
@@ -87,6 +124,8 @@ xdotool mousemove $(at 490 328) click 1
 sleep 0.3
 x11_shot "$work/prompt.png"
 check "new prompt clears the strokes" "$(strokes_on_surface "$work/prompt.png")" 0
+check "surface columns showing other than the photo's after a new prompt" \
+    "$(surface_columns_differing "$work/prompt.png" "$work/stretched.png" "$captions" "$instructions")" ""
 check "cover hides the card from its row 95" \
     "$(count_colour "$work/prompt.png" $((cx + 520)) $((cy + 8 + 111)) 50 98 'rgb(255,255,255)')" $((50 * 98))
 check_true "the instruction labels are shown" test \
@@ -96,6 +135,12 @@ sleep 0.3
 x11_shot "$work/answer.png"
 check_true "the answer shows the card's lower half" test \
     "$(count_colour "$work/answer.png" $((cx + 472)) $((cy + 8 + 111)) 153 100 'rgb(255,255,255)')" -lt $((153 * 100))
+# A click without movement on the surface hides the instruction labels and leaves no mark.
+xdotool mousemove $(at 200 200) click 1
+sleep 0.3
+x11_shot "$work/hidden.png"
+check "surface columns showing other than the photo's with the instruction labels hidden" \
+    "$(surface_columns_differing "$work/hidden.png" "$work/stretched.png" "$captions")" ""
 close_app "normally"
 
 # Closing while a prompt is covered, and while the button is held on the surface.

@@ -151,7 +151,7 @@ private slots:
         QTest::addColumn<QRect>("repainted");
         QTest::newRow("stretched, right edge")
             << true << QRect(446, 20, 5, 7) << QRect(435, 20, 5, 7);
-        QTest::newRow("stretched, left edge") << true << QRect(0, 0, 4, 4) << QRect(0, 0, 3, 4);
+        QTest::newRow("stretched, left edge") << true << QRect(0, 0, 4, 4) << QRect(0, 0, 4, 4);
         QTest::newRow("natural") << false << QRect(30, 40, 12, 9) << QRect(30, 40, 12, 9);
     }
     void repaintsOnlyWhatALineTouched() {

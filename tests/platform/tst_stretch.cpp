@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cstdlib>
+
 using namespace platform;
 
 namespace {
@@ -13,6 +15,13 @@ QImage positionImage(int width, int height) {
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 16 + y / 256));
     return image;
+}
+
+// Whether x * W / w rounds to c, halves to the even neighbour: |2xW - 2cw| < w, or = w
+// with c even.
+bool landsOn(int x, int w, int W, int c) {
+    const long distance = std::abs(2L * x * W - 2L * c * w);
+    return distance < w || (distance == w && c % 2 == 0);
 }
 
 QPoint positionOf(QRgb pixel) {
@@ -30,17 +39,24 @@ private slots:
         QTest::addColumn<int>("pictureSize");
         QTest::addColumn<int>("controlSize");
         QTest::addColumn<int>("source");
-        // The practice surface: 460 picture columns over 449 control columns.
+        // The practice surface: 460 picture columns over 449 control columns. Picture column x
+        // belongs at control column round(x * 449 / 460); 20 and 21 both land on 20.
         QTest::newRow("surface left edge") << 0 << 460 << 449 << 0;
+        QTest::newRow("surface column 1") << 1 << 460 << 449 << 1;
+        QTest::newRow("surface column 19") << 19 << 460 << 449 << 19;
+        QTest::newRow("surface column 20") << 20 << 460 << 449 << 20;
+        QTest::newRow("surface column 21") << 21 << 460 << 449 << 22;
+        QTest::newRow("surface column 40") << 40 << 460 << 449 << 41;
         QTest::newRow("surface column 437") << 437 << 460 << 449 << 448;
         QTest::newRow("surface right edge") << 448 << 460 << 449 << 459;
-        QTest::newRow("surface column 40") << 40 << 460 << 449 << 41;
         QTest::newRow("surface rows one to one") << 117 << 233 << 233 << 117;
         QTest::newRow("surface last row") << 232 << 233 << 233 << 232;
         // The cover: 190 picture rows over 100 control rows.
-        QTest::newRow("cover row 1") << 1 << 190 << 100 << 2;
-        QTest::newRow("cover last row") << 99 << 190 << 100 << 189;
+        QTest::newRow("cover row 1") << 1 << 190 << 100 << 1;
+        QTest::newRow("cover row 2") << 2 << 190 << 100 << 3;
+        QTest::newRow("cover last row") << 99 << 190 << 100 << 188;
         // Growing repeats each picture column.
+        // Picture column 1 of 2 lands on 2.5, which rounds to 2.
         QTest::newRow("2 over 5, position 1") << 1 << 2 << 5 << 0;
         QTest::newRow("2 over 5, position 2") << 2 << 2 << 5 << 1;
         QTest::newRow("2 over 5, position 4") << 4 << 2 << 5 << 1;
@@ -53,8 +69,8 @@ private slots:
         QCOMPARE(stretchSource(position, pictureSize, controlSize), source);
     }
 
-    // Every picture column shown appears exactly where x * W / w puts it, in order,
-    // and each is shown at most once when shrinking.
+    // Every picture column shown appears exactly where x * W / w rounds to (halves to even),
+    // in order, and each is shown at most once when shrinking.
     void shownColumnsSitAtTheirScaledPosition_data() {
         QTest::addColumn<int>("pictureSize");
         QTest::addColumn<int>("controlSize");
@@ -74,7 +90,7 @@ private slots:
             QVERIFY(x >= 0 && x < pictureSize);
             QVERIFY(x >= previous);
             if (x != previous)
-                QCOMPARE(x * controlSize / pictureSize, c);
+                QVERIFY2(landsOn(x, pictureSize, controlSize, c), qPrintable(QString::number(c)));
             previous = x;
         }
         if (controlSize >= pictureSize)
@@ -90,16 +106,15 @@ private slots:
         const QSize surface(449, 233);
         QTest::newRow("column 448")
             << QRect(448, 10, 1, 5) << photo << surface << QRect(437, 10, 1, 5);
-        // Columns 0 and 1 both land on control column 0, which shows 0.
-        QTest::newRow("left edge") << QRect(0, 0, 3, 3) << photo << surface << QRect(0, 0, 2, 3);
+        QTest::newRow("left edge") << QRect(0, 0, 3, 3) << photo << surface << QRect(0, 0, 3, 3);
         QTest::newRow("whole picture")
             << QRect(QPoint(0, 0), photo) << photo << surface << QRect(QPoint(0, 0), surface);
         QTest::newRow("partly outside")
             << QRect(450, -5, 100, 10) << photo << surface << QRect(439, 0, 10, 5);
-        // Columns 41 and 42 both land on control column 40, which shows 41.
-        QTest::newRow("dropped column") << QRect(42, 0, 1, 1) << photo << surface << QRect();
+        // Columns 20 and 21 both land on control column 20, which shows 20.
+        QTest::newRow("dropped column") << QRect(21, 0, 1, 1) << photo << surface << QRect();
         QTest::newRow("beside a dropped column")
-            << QRect(41, 0, 2, 1) << photo << surface << QRect(40, 0, 1, 1);
+            << QRect(20, 0, 2, 1) << photo << surface << QRect(20, 0, 1, 1);
         QTest::newRow("outside") << QRect(500, 0, 10, 10) << photo << surface << QRect();
         QTest::newRow("grown") << QRect(1, 1, 1, 1) << QSize(2, 2) << QSize(5, 5)
                                << QRect(2, 2, 3, 3);

@@ -32,6 +32,8 @@ private slots:
     void activationLoadsThePhotoBeforeTheFirstPaint_data();
     void activationLoadsThePhotoBeforeTheFirstPaint();
     void activationResetsOnlyOnce();
+    void surfaceShowsThePhotoColumnsByTheRoundingRule_data();
+    void surfaceShowsThePhotoColumnsByTheRoundingRule();
     void buttonHasTheFocusAndClicksFromTheKeyboard_data();
     void buttonHasTheFocusAndClicksFromTheKeyboard();
     void tabOrder();
@@ -139,6 +141,44 @@ void TestWindowBehaviour::activationResetsOnlyOnce() {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(surfacePixels(), drawn);
+}
+
+void TestWindowBehaviour::surfaceShowsThePhotoColumnsByTheRoundingRule_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<QPoint>>("controlAndPhotoColumns");
+    // Photo column x belongs at surface column round(x * 449 / 460), halves to even; where two
+    // land on one surface column, the first is shown: 20 (19.52) and 21 (20.498) land on 20.
+    const QList<QPoint> columns{{0, 0},   {1, 1},     {19, 19},  {20, 20},
+                                {21, 22}, {437, 448}, {448, 459}};
+    QTest::newRow("ratio 1") << 1.0 << columns;
+    QTest::newRow("ratio 2") << 2.0 << columns;
+}
+
+// Checked against the photo as Qt's own BMP reader decodes it.
+void TestWindowBehaviour::surfaceShowsThePhotoColumnsByTheRoundingRule() {
+    QFETCH(qreal, ratio);
+    QFETCH(QList<QPoint>, controlAndPhotoColumns);
+    showAndActivate();
+    const QImage photo = asRgb32(QImage(QStringLiteral(":/assets/background.bmp"), "BMP"));
+    QCOMPARE(photo.size(), QSize(460, 233));
+    QImage shown(form->ImageForm->size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    form->ImageForm->render(&shown);
+    for (const QPoint& columns : controlAndPhotoColumns) {
+        const int control = columns.x();
+        const int source = columns.y();
+        for (int y = 0; y < photo.height(); ++y)
+            for (int sub = 0; sub < int(ratio) * int(ratio); ++sub) {
+                const int sx = control * int(ratio) + sub % int(ratio);
+                const int sy = y * int(ratio) + sub / int(ratio);
+                if (shown.pixel(sx, sy) != photo.pixel(source, y))
+                    QFAIL(qPrintable(QStringLiteral("surface column %1, row %2 does not show "
+                                                    "photo column %3")
+                                         .arg(control)
+                                         .arg(y)
+                                         .arg(source)));
+            }
+    }
 }
 
 void TestWindowBehaviour::buttonHasTheFocusAndClicksFromTheKeyboard_data() {
