@@ -1,7 +1,10 @@
+#include "app/desktop_check.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
 #include "practice/practice_surface.h"
+
+#include <optional>
 
 int main(int, char** argv) {
     practice::PenDown = false;
@@ -10,7 +13,9 @@ int main(int, char** argv) {
     // The trainer takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    std::optional<app::DesktopCheck> desktopCheck(std::in_place);
     platform::TApplication application(qtArgc, qtArgv);
+    desktopCheck.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
 
