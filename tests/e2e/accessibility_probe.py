@@ -118,6 +118,10 @@ check("window is a frame or window", window.getRole() in (pyatspi.ROLE_FRAME, py
 check("window is named by its title", window.name.startswith("Varnolix "), window.name)
 
 nodes = list(walk(window))
+# The tree as a screen reader finds it, for the record: role, name, description, extents.
+for node in nodes:
+    if node.getState().contains(pyatspi.STATE_SHOWING):
+        print("tree", node.getRoleName(), repr(node.name), repr(node.description), extents(node))
 by_name = {}
 for node in nodes:
     by_name.setdefault(node.name, node)
