@@ -150,6 +150,13 @@ for text, role in LABELS.items():
         check(text + " control is labelled by it", [b.name for b in back] == [labels[0].name],
               [b.name for b in back])
 
+radios = [n for n in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+groups = {(r.parent.getRole(), r.parent.name) for r in radios}
+check("the radio pair stands in one group", len(radios) == 2 and len(groups) == 1
+      and groups <= {(pyatspi.ROLE_PANEL, "Art der Vorgabe"), (pyatspi.ROLE_GROUPING, "Art der Vorgabe")}
+      and [c.name for c in radios[0].parent] == [r.name for r in radios]
+      and radios[0].parent.parent == window, groups)
+
 pyatspi.Registry.registerEventListener(
     on_event, "focus:", "object:state-changed:focused", "object:state-changed:checked",
     "object:state-changed:showing", "object:property-change:accessible-name",

@@ -39,9 +39,10 @@ trap a11y_stop EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 a11y_pids+=($!)
+# Waits for the launcher's own name: asking the bus for it would start a second launcher.
 for i in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
     sleep 0.05
 done
 /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &

@@ -50,6 +50,7 @@ private slots:
     void picturesAreImagesWithTheirDescriptions();
     void labelsAndTheirControlsAreRelated_data();
     void labelsAndTheirControlsAreRelated();
+    void radioPairIsAGroup();
     void promptViewSaysWhatIsVisibleThroughWholeCycles_data();
     void promptViewSaysWhatIsVisibleThroughWholeCycles();
     void repeatedCardIsSaidAgain();
@@ -257,6 +258,36 @@ void TestWindowAccessibility::labelsAndTheirControlsAreRelated() {
     QCOMPARE(labelFor.front().first, controlIface);
     // One text, said once: the control's name is the label's text.
     QCOMPARE(controlIface->text(QAccessible::Name), labelIface->text(QAccessible::Name).trimmed());
+}
+
+void TestWindowAccessibility::radioPairIsAGroup() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* first = accessible("RadioButton1");
+    QAccessibleInterface* second = accessible("RadioButton2");
+    QAccessibleInterface* group = first->parent();
+    QVERIFY(group);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Art der Vorgabe"));
+    QCOMPARE(second->parent(), group);
+    QCOMPARE(group->childCount(), 2);
+    QCOMPARE(group->child(0), first);
+    QCOMPARE(group->child(1), second);
+    QCOMPARE(group->indexOfChild(second), 1);
+    QCOMPARE(group->parent(), window);
+    QVERIFY(group->rect().contains(first->rect()));
+    QVERIFY(group->rect().contains(accessible("Label9")->rect()));
+
+    // The tree reads the same downwards and upwards: the pair only inside its group.
+    QCOMPARE(window->indexOfChild(first), -1);
+    QCOMPARE(window->child(window->indexOfChild(group)), group);
+    for (int i = 0; i < window->childCount(); ++i)
+        QCOMPARE(window->child(i)->parent(), window);
+
+    // Chosen from the screen reader, as from the keyboard.
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(form->RadioButton2->isChecked());
+    QVERIFY(second->state().checked);
+    QVERIFY(!first->state().checked);
 }
 
 void TestWindowAccessibility::promptViewSaysWhatIsVisibleThroughWholeCycles_data() {
