@@ -1,10 +1,12 @@
 #include "app/tform1.h"
 
 #include "app/screen_centring.h"
+#include "app/window_accessibility.h"
 #include "app/window_face_text.h"
 #include "app/window_font.h"
 #include "deck/categories.h"
 #include "deck/random_generator.h"
+#include "prompt/prompt_view_text.h"
 
 // The resource initialiser must be declared outside any namespace.
 static void loadBuiltInPictures() {
@@ -22,6 +24,7 @@ constexpr Qt::WindowFlags fixedDialogFrame = Qt::Window | Qt::MSWindowsFixedSize
 TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     loadBuiltInPictures();
     app::registerWindowFont();
+    app::installAccessibility();
     setupUi(this);
     auto* windowFaceStyle = new app::WindowFaceStyle(this);
     for (QLabel* label : findChildren<QLabel*>())
@@ -48,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
         .panel = Panel2,
         .resetPracticeSurface = [this] { practice::resetSurface(practice_); },
     };
+    describePromptView();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ImageForm, &platform::TImage::mouseDown, this, &TForm1::ImageFormMouseDown);
     connect(ImageForm, &platform::TImage::mouseMove, this, &TForm1::ImageFormMouseMove);
@@ -60,6 +64,7 @@ void TForm1::FormActivate() {
 
 void TForm1::Button1Click() {
     prompt::pressPromptButton(prompt_, deck::programGenerator());
+    describePromptView();
 }
 
 void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -72,6 +77,15 @@ void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
 
 void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     practice::penUp();
+}
+
+void TForm1::describePromptView() {
+    // The mode is read as the new prompt read it; a mode chosen while covered changes nothing.
+    const prompt::PromptMode mode = RadioButton1->isChecked() ? prompt::PromptMode::ShowCharacter
+                                                              : prompt::PromptMode::ShowExplanation;
+    const prompt::VisiblePart part = prompt::visiblePart(!ImageB->isHidden(), mode);
+    ImageA->setAccessibleDescription(
+        QString::fromStdString(prompt::promptViewText(prompt::cardInView(prompt_), part)));
 }
 
 bool TForm1::event(QEvent* event) {

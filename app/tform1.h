@@ -32,4 +32,7 @@ private:
     practice::PracticeSurface practice_;
     prompt::PromptControls prompt_;
     bool activated_ = false;
+
+    // Tells assistive technology what the prompt view shows now, in words.
+    void describePromptView();
 };

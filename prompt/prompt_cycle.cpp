@@ -58,4 +58,11 @@ void pressPromptButton(const PromptControls& controls, deck::RandomGenerator& ra
         answer(controls);
 }
 
+std::optional<int> cardInView(const PromptControls& controls) {
+    for (int card = deck::firstCard; card <= deck::lastCard; ++card)
+        if (controls.view->picture().sharesDataWith(controls.cardHolder(card)->picture()))
+            return card;
+    return std::nullopt;
+}
+
 } // namespace prompt

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace prompt {
 
@@ -35,5 +36,8 @@ struct PromptControls {
 // One press: a new, half-covered prompt when the caption reads "Neue Vorgabe", else the
 // answer (the cover lifted).
 void pressPromptButton(const PromptControls& controls, deck::RandomGenerator& random);
+
+// The card whose picture the prompt view shows; none while it still shows the legend card.
+std::optional<int> cardInView(const PromptControls& controls);
 
 } // namespace prompt

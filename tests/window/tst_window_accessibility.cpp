@@ -1,9 +1,35 @@
 #include "app/tform1.h"
+#include "deck/card_draw.h"
+#include "deck/card_sizes.h"
+#include "deck/card_texts.h"
+#include "prompt/prompt_view_text.h"
 
 #include <QAccessible>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// The words for a card (or, with none, the legend card) as the prompt view should say them.
+QString said(std::optional<int> card, prompt::VisiblePart part) {
+    return QString::fromStdString(prompt::promptViewText(card, part));
+}
+
+// A failed check inside the helper ends the test, too.
+#define PRESS_AND_CHECK(text)                                                                      \
+    do {                                                                                           \
+        pressAndCheck(text);                                                                       \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+const QString legendWhole = QStringLiteral(
+    "Legende: Zeichen; Beispiel für Aussprache; (nur manchmal); wissenschaftliche Transkription; "
+    "vereinfachte Transkription");
+
+} // namespace
 
 // What a screen reader learns about the window: the tick boxes and radio buttons show no text
 // of their own, so they carry the bold label beside them as their name.
@@ -20,9 +46,24 @@ private slots:
     void picturesAndPanelAreNamedAndDescribed();
     void promptButtonIsNamedByItsCaptionThroughTheCycle();
     void hiddenPictureHoldersAreNotPresented();
+    void windowIsAWindowNamedByItsTitle();
+    void picturesAreImagesWithTheirDescriptions();
+    void labelsAndTheirControlsAreRelated_data();
+    void labelsAndTheirControlsAreRelated();
+    void radioPairIsAGroup();
+    void promptViewSaysWhatIsVisibleThroughWholeCycles_data();
+    void promptViewSaysWhatIsVisibleThroughWholeCycles();
+    void repeatedCardIsSaidAgain();
+    void nothingTickedKeepsThePictureAndItsWords();
+    void modeChosenWhileCoveredChangesNoWords();
 
 private:
     QAccessibleInterface* accessible(const char* name) const;
+    // Presses the prompt button and checks that the prompt view now says exactly `text` and
+    // that its extents are the card's rectangle inside the panel. (The change events a screen
+    // reader hears need the accessibility bus: the e2e test checks those.)
+    void pressAndCheck(const QString& text);
+    void setTicks(std::initializer_list<QCheckBox*> boxes);
 
     std::unique_ptr<TForm1> form;
 };
@@ -35,6 +76,24 @@ void TestWindowAccessibility::init() {
 
 void TestWindowAccessibility::cleanup() {
     form.reset();
+}
+
+void TestWindowAccessibility::pressAndCheck(const QString& text) {
+    form->Button1->click();
+    QAccessibleInterface* view = accessible("ImageA");
+    QCOMPARE(view->text(QAccessible::Description), text);
+    QCOMPARE(view->imageInterface()->imageDescription(), text);
+
+    const platform::Picture& picture = form->ImageA->picture();
+    const QRect card(form->ImageA->mapToGlobal(QPoint(0, 0)),
+                     QSize(picture.width(), picture.height()));
+    QCOMPARE(view->rect(), card);
+    QVERIFY(accessible("Panel2")->rect().contains(view->rect()));
+}
+
+void TestWindowAccessibility::setTicks(std::initializer_list<QCheckBox*> boxes) {
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        box->setChecked(std::find(boxes.begin(), boxes.end(), box) != boxes.end());
 }
 
 QAccessibleInterface* TestWindowAccessibility::accessible(const char* name) const {
@@ -102,10 +161,8 @@ void TestWindowAccessibility::picturesAndPanelAreNamedAndDescribed_data() {
         << "ImageForm" << QStringLiteral("Übungsfläche")
         << QStringLiteral(
                "Foto, auf dem Sie mit gedrückter Maustaste das Zeichen frei Hand nachschreiben");
-    QTest::newRow("prompt view") << "ImageA" << QStringLiteral("Vorgabe")
-                                 << QStringLiteral("Die gezogene Karte mit Zeichen und Umschrift; "
-                                                   "zu Beginn die Legende, wo auf einer Karte was "
-                                                   "steht");
+    // At start the prompt view shows the legend card, whole.
+    QTest::newRow("prompt view") << "ImageA" << QStringLiteral("Vorgabe") << legendWhole;
     QTest::newRow("cover") << "ImageB" << QStringLiteral("Abdeckung")
                            << QStringLiteral("Weiße Fläche über dem verdeckten Teil der Karte");
     QTest::newRow("prompt panel") << "Panel2" << QStringLiteral("Vorgabefeld")
@@ -149,6 +206,182 @@ void TestWindowAccessibility::hiddenPictureHoldersAreNotPresented() {
     }
     for (const char* shown : {"ImageForm", "ImageA", "Panel2", "CheckBox2"})
         QVERIFY2(!accessible(shown)->state().invisible, shown);
+}
+
+void TestWindowAccessibility::windowIsAWindowNamedByItsTitle() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form->windowTitle());
+    QVERIFY(window->text(QAccessible::Name).startsWith(QStringLiteral("Varnolix")));
+    QCOMPARE(accessible("Panel2")->parent(), window);
+}
+
+void TestWindowAccessibility::picturesAreImagesWithTheirDescriptions() {
+    for (const char* name : {"ImageForm", "ImageA", "ImageB", "Image0", "Image17"}) {
+        QAccessibleInterface* iface = accessible(name);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QAccessibleImageInterface* image = iface->imageInterface();
+        QVERIFY2(image, name);
+        QCOMPARE(image->imageDescription(), iface->text(QAccessible::Description));
+    }
+    // The photo fills the practice surface; the legend card shows at its natural size.
+    QCOMPARE(accessible("ImageForm")->rect(),
+             QRect(form->ImageForm->mapToGlobal(QPoint(0, 0)), form->ImageForm->size()));
+    QCOMPARE(accessible("ImageA")->rect(),
+             QRect(form->ImageA->mapToGlobal(QPoint(0, 0)), QSize(150, 190)));
+    QCOMPARE(accessible("ImageA")->imageInterface()->imageSize(), QSize(150, 190));
+}
+
+void TestWindowAccessibility::labelsAndTheirControlsAreRelated_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("control");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Label4", "CheckBox2"},     {"Label5", "CheckBox3"},    {"Label6", "CheckBox4"},
+        {"Label7", "CheckBox5"},     {"Label12", "CheckBox1"},   {"Label8", "CheckBox7"},
+        {"Label10", "RadioButton1"}, {"Label9", "RadioButton2"},
+    };
+    for (const auto& [label, control] : pairs)
+        QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(control);
+}
+
+void TestWindowAccessibility::labelsAndTheirControlsAreRelated() {
+    QFETCH(QString, label);
+    QFETCH(QString, control);
+    QAccessibleInterface* labelIface = accessible(label.toLatin1());
+    QAccessibleInterface* controlIface = accessible(control.toLatin1());
+
+    const auto labelledBy = controlIface->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.front().first, labelIface);
+    const auto labelFor = labelIface->relations(QAccessible::Labelled);
+    QCOMPARE(labelFor.size(), 1);
+    QCOMPARE(labelFor.front().first, controlIface);
+    // One text, said once: the control's name is the label's text.
+    QCOMPARE(controlIface->text(QAccessible::Name), labelIface->text(QAccessible::Name).trimmed());
+}
+
+void TestWindowAccessibility::radioPairIsAGroup() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* first = accessible("RadioButton1");
+    QAccessibleInterface* second = accessible("RadioButton2");
+    QAccessibleInterface* group = first->parent();
+    QVERIFY(group);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Art der Vorgabe"));
+    QCOMPARE(second->parent(), group);
+    QCOMPARE(group->childCount(), 2);
+    QCOMPARE(group->child(0), first);
+    QCOMPARE(group->child(1), second);
+    QCOMPARE(group->indexOfChild(second), 1);
+    QCOMPARE(group->parent(), window);
+    QVERIFY(group->rect().contains(first->rect()));
+    QVERIFY(group->rect().contains(accessible("Label9")->rect()));
+
+    // The tree reads the same downwards and upwards: the pair only inside its group.
+    QCOMPARE(window->indexOfChild(first), -1);
+    QCOMPARE(window->child(window->indexOfChild(group)), group);
+    for (int i = 0; i < window->childCount(); ++i)
+        QCOMPARE(window->child(i)->parent(), window);
+
+    // Chosen from the screen reader, as from the keyboard.
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(form->RadioButton2->isChecked());
+    QVERIFY(second->state().checked);
+    QVERIFY(!first->state().checked);
+}
+
+void TestWindowAccessibility::promptViewSaysWhatIsVisibleThroughWholeCycles_data() {
+    QTest::addColumn<bool>("showCharacter");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("allTicked");
+    QTest::newRow("character, start-up ticks") << true << quint32(46e6) << false;
+    QTest::newRow("explanation, start-up ticks") << false << quint32(51234567) << false;
+    QTest::newRow("character, all ticked") << true << quint32(7) << true;
+    QTest::newRow("explanation, all ticked") << false << quint32(86399999) << true;
+}
+
+void TestWindowAccessibility::promptViewSaysWhatIsVisibleThroughWholeCycles() {
+    QFETCH(bool, showCharacter);
+    QFETCH(quint32, seed);
+    QFETCH(bool, allTicked);
+    using prompt::VisiblePart;
+
+    (showCharacter ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
+    if (allTicked)
+        for (QCheckBox* box : form->findChildren<QCheckBox*>())
+            box->setChecked(true);
+    deck::programGenerator() = deck::RandomGenerator(seed);
+    deck::RandomGenerator mirror(seed);
+    deck::TickStates ticks{};
+    for (bool& ticked : ticks)
+        ticked = allTicked;
+    ticks[0] = ticks[2] = true; // Vokale (am Wortanfang), Konsonaten (Verschlusslaute)
+
+    const VisiblePart covered = showCharacter ? VisiblePart::UpperPart : VisiblePart::LowerPart;
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        const int card = *deck::drawCard(ticks, mirror);
+        PRESS_AND_CHECK(said(card, covered));
+        // The covered half is never said.
+        const QString asked = accessible("ImageA")->text(QAccessible::Description);
+        const std::string_view character = deck::cardText(card).character;
+        const QString characterText =
+            QString::fromUtf8(character.data(), qsizetype(character.size()));
+        if (showCharacter)
+            QCOMPARE(asked, QStringLiteral("Zeichen: ") + characterText);
+        else
+            QVERIFY2(!asked.contains(characterText) && !asked.contains(QStringLiteral("Zeichen")),
+                     qPrintable(asked));
+        PRESS_AND_CHECK(said(card, VisiblePart::Whole));
+    }
+}
+
+void TestWindowAccessibility::repeatedCardIsSaidAgain() {
+    setTicks({form->CheckBox7}); // ten numerals: a repeat comes soon
+    deck::TickStates ticks{false, false, false, false, true, false};
+    std::uint32_t seed = 0;
+    for (;; ++seed) {
+        deck::RandomGenerator probe(seed);
+        if (deck::drawCard(ticks, probe) == deck::drawCard(ticks, probe))
+            break;
+    }
+    deck::programGenerator() = deck::RandomGenerator(seed);
+    deck::RandomGenerator mirror(seed);
+    const int card = *deck::drawCard(ticks, mirror);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        PRESS_AND_CHECK(said(card, prompt::VisiblePart::UpperPart));
+        PRESS_AND_CHECK(said(card, prompt::VisiblePart::Whole));
+    }
+}
+
+void TestWindowAccessibility::nothingTickedKeepsThePictureAndItsWords() {
+    using prompt::VisiblePart;
+    setTicks({});
+    // The first prompt covers the legend card, which the view still holds.
+    PRESS_AND_CHECK(said(std::nullopt, VisiblePart::UpperPart));
+    QCOMPARE(accessible("ImageA")->text(QAccessible::Description),
+             QStringLiteral("Legende: Zeichen; Beispiel für Aussprache"));
+    PRESS_AND_CHECK(legendWhole);
+    form->RadioButton2->setChecked(true);
+    PRESS_AND_CHECK(said(std::nullopt, VisiblePart::LowerPart));
+    PRESS_AND_CHECK(legendWhole);
+
+    setTicks({form->CheckBox1});
+    deck::programGenerator() = deck::RandomGenerator(0);
+    const int card = 72; // the first draw from seed 0 is the category's first card
+    PRESS_AND_CHECK(said(card, VisiblePart::LowerPart));
+    PRESS_AND_CHECK(said(card, VisiblePart::Whole));
+    setTicks({});
+    PRESS_AND_CHECK(said(card, VisiblePart::LowerPart));
+    PRESS_AND_CHECK(said(card, VisiblePart::Whole));
+}
+
+void TestWindowAccessibility::modeChosenWhileCoveredChangesNoWords() {
+    deck::programGenerator() = deck::RandomGenerator(0);
+    PRESS_AND_CHECK(said(1, prompt::VisiblePart::UpperPart));
+    form->RadioButton2->setChecked(true);
+    QCOMPARE(accessible("ImageA")->text(QAccessible::Description),
+             said(1, prompt::VisiblePart::UpperPart));
+    PRESS_AND_CHECK(said(1, prompt::VisiblePart::Whole));
 }
 
 QTEST_MAIN(TestWindowAccessibility)

@@ -1,10 +1,7 @@
 #include "card_painter.h"
 
 #include "canvas.h"
-#include "card_catalogue.h"
 #include "shaped_text.h"
-
-#include "deck/card_sizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,21 +28,21 @@ struct LineLook {
     Rgb colour;
 };
 
-LineLook lookOf(LineStyle style) {
-    switch (style) {
-    case LineStyle::Example:
+LineLook lookOf(deck::LineKind kind) {
+    switch (kind) {
+    case deck::LineKind::Example:
         return {&CardFonts::sans, 12, red};
-    case LineStyle::Scientific:
+    case deck::LineKind::Scientific:
         return {&CardFonts::serifBold, 17, black};
-    case LineStyle::Simplified:
+    case deck::LineKind::Simplified:
         return {&CardFonts::sansItalic, 13, black};
-    case LineStyle::AfterConsonant:
+    case deck::LineKind::AfterConsonant:
         return {&CardFonts::sansCondensed, 11, red};
-    case LineStyle::WesternDigit:
+    case deck::LineKind::WesternDigit:
         return {&CardFonts::sans, 22, black};
-    case LineStyle::DevanagariParts:
+    case deck::LineKind::DevanagariParts:
         return {&CardFonts::devanagari, 20, black};
-    case LineStyle::LatinParts:
+    case deck::LineKind::LatinParts:
         return {&CardFonts::sans, 14, black};
     }
     return {};
@@ -53,17 +50,17 @@ LineLook lookOf(LineStyle style) {
 
 // Baselines of the text lines, top to bottom. Text starts at row 96 at the earliest, and red
 // text on a card 191 rows high no earlier than row 112, the next chroma block.
-std::vector<int> baselinesOf(CardKind kind) {
+std::vector<int> baselinesOf(deck::CardKind kind) {
     switch (kind) {
-    case CardKind::Vowel:
+    case deck::CardKind::Vowel:
         return {116, 142};
-    case CardKind::Consonant:
+    case deck::CardKind::Consonant:
         return {109, 133, 155};
-    case CardKind::VowelSign:
+    case deck::CardKind::VowelSign:
         return {112, 131, 152};
-    case CardKind::Numeral:
+    case deck::CardKind::Numeral:
         return {122};
-    case CardKind::Ligature:
+    case deck::CardKind::Ligature:
         return {120, 148};
     }
     return {};
@@ -93,8 +90,8 @@ ShapedText fitted(FontFace& face, double size, std::string_view text, int maxWid
     }
 }
 
-void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
-    const bool vowelSign = face.kind == CardKind::VowelSign;
+void paintCharacter(RgbImage& card, CardFonts& fonts, const deck::CardText& face) {
+    const bool vowelSign = face.kind == deck::CardKind::VowelSign;
     // The hollow outline's pen reaches a pixel beyond the glyph's own ink.
     const int top = vowelSign ? characterTop + 1 : characterTop;
     const int end = vowelSign ? redCharacterEnd - 1 : characterEnd;
@@ -121,8 +118,8 @@ void paintCharacter(RgbImage& card, CardFonts& fonts, const CardFace& face) {
     paintMask(card, sign, red);
 }
 
-void paintLine(RgbImage& card, CardFonts& fonts, const TextLine& line, int baselineRow) {
-    const LineLook look = lookOf(line.style);
+void paintLine(RgbImage& card, CardFonts& fonts, const deck::TextLine& line, int baselineRow) {
+    const LineLook look = lookOf(line.kind);
     const ShapedText shaped = fitted(fonts.*look.face, look.size, line.text,
                                      card.width - 2 * sideMargin, card.height, narrowestLine);
     const Pos26 x = centredX(card.width, shaped.ink());
@@ -139,10 +136,8 @@ void paintLine(RgbImage& card, CardFonts& fonts, const TextLine& line, int basel
 
 } // namespace
 
-RgbImage paintCard(CardFonts& fonts, int cardNumber) {
-    const deck::CardSize size = deck::cardSize(cardNumber);
+RgbImage paintCard(CardFonts& fonts, const deck::CardText& face, deck::CardSize size) {
     RgbImage card = filledImage(size.width, size.height, white);
-    const CardFace face = cardFace(cardNumber);
     paintCharacter(card, fonts, face);
     const std::vector<int> baselines = baselinesOf(face.kind);
     for (std::size_t i = 0; i < face.lines.size(); ++i)

@@ -3,7 +3,6 @@
 #include "canvas.h"
 #include "shaped_text.h"
 
-#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,21 +10,22 @@ namespace picturegen {
 
 namespace {
 
-struct LegendLine {
-    std::string_view text;
+struct LegendLook {
     FontFace CardFonts::*face;
-    int firstRow;
-    int lastRow;
     Rgb colour;
 };
 
-constexpr std::array<LegendLine, 5> legendLines{{
-    {"Zeichen", &CardFonts::sansBold, 27, 41, black},
-    {"Beispiel für Aussprache", &CardFonts::sans, 87, 95, red},
-    {"(nur manchmal)", &CardFonts::sans, 102, 110, red},
-    {"wissenschaftliche Transkription", &CardFonts::sans, 128, 136, black},
-    {"vereinfachte Transkription", &CardFonts::sans, 160, 168, black},
-}};
+LegendLook lookOf(deck::LegendStyle style) {
+    switch (style) {
+    case deck::LegendStyle::Heading:
+        return {&CardFonts::sansBold, black};
+    case deck::LegendStyle::Example:
+        return {&CardFonts::sans, red};
+    case deck::LegendStyle::Plain:
+        return {&CardFonts::sans, black};
+    }
+    return {};
+}
 
 // Shapes the text at the size whose ink is as tall as the rows firstRow ... lastRow, or a
 // hair less, so that it fills the top and the bottom row and no row beyond.
@@ -44,16 +44,17 @@ ShapedText sizedToRows(FontFace& face, std::string_view text, int rows) {
 
 } // namespace
 
-RgbImage paintLegend(CardFonts& fonts) {
-    RgbImage legend = filledImage(legendWidth, legendHeight, white);
-    for (const LegendLine& line : legendLines) {
+RgbImage paintLegend(CardFonts& fonts, std::span<const deck::LegendLine> lines) {
+    RgbImage legend = filledImage(deck::legendWidth, deck::legendHeight, white);
+    for (const deck::LegendLine& line : lines) {
+        const LegendLook look = lookOf(line.style);
         const ShapedText shaped =
-            sizedToRows(fonts.*line.face, line.text, line.lastRow - line.firstRow + 1);
+            sizedToRows(fonts.*look.face, line.text, line.lastRow - line.firstRow + 1);
         const InkBox ink = shaped.ink();
-        const Pos26 x = (Pos26(legendWidth) * 64 - ink.width()) / 2 - ink.left;
-        GrayImage mask = emptyMask(legendWidth, legendHeight);
+        const Pos26 x = (Pos26(deck::legendWidth) * 64 - ink.width()) / 2 - ink.left;
+        GrayImage mask = emptyMask(deck::legendWidth, deck::legendHeight);
         shaped.fill(mask, x, Pos26(line.firstRow) * 64 - ink.top);
-        paintMask(legend, mask, line.colour);
+        paintMask(legend, mask, look.colour);
     }
     return legend;
 }

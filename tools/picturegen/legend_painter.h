@@ -3,12 +3,13 @@
 #include "card_fonts.h"
 #include "raster.h"
 
+#include "deck/card_texts.h"
+
+#include <span>
+
 namespace picturegen {
 
-constexpr int legendWidth = 150;
-constexpr int legendHeight = 190;
-
 // The legend card: where each kind of text stands on a card, each label on its own rows.
-RgbImage paintLegend(CardFonts& fonts);
+RgbImage paintLegend(CardFonts& fonts, std::span<const deck::LegendLine> lines);
 
 } // namespace picturegen

@@ -13,6 +13,7 @@
 #include "pedestal_lettering.h"
 
 #include "deck/card_sizes.h"
+#include "deck/card_texts.h"
 
 #include <cstdio>
 #include <exception>
@@ -49,12 +50,13 @@ int run(const fs::path& outputDir, const std::string& contactSheet) {
     fs::create_directories(outputDir / "cards");
     std::vector<SheetEntry> sheet;
     for (int number = deck::firstCard; number <= deck::lastCard; ++number) {
-        const auto file = encodeJpeg(paintCard(fonts, number), number <= lastPrintCard ? 200 : 72);
+        const RgbImage card = paintCard(fonts, deck::cardText(number), deck::cardSize(number));
+        const auto file = encodeJpeg(card, number <= lastPrintCard ? 200 : 72);
         writeFile(outputDir / "cards" / cardFileName(number), file);
         if (!contactSheet.empty())
             sheet.push_back({std::to_string(number), decodeJpeg(file)});
     }
-    const auto legend = encodeJpeg(paintLegend(fonts), 72);
+    const auto legend = encodeJpeg(paintLegend(fonts, deck::legendLines), 72);
     writeFile(outputDir / "legend.jpg", legend);
     writeFile(outputDir / "cover.bmp", encodeBmp(filledImage(coverWidth, coverHeight, white)));
     writeFile(outputDir / "background.bmp", encodeBmp(renderBackground(pedestalLettering(fonts))));

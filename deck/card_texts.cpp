@@ -1,11 +1,11 @@
-#include "card_catalogue.h"
+#include "deck/card_texts.h"
 
 #include "deck/card_sizes.h"
 
 #include <array>
 #include <stdexcept>
 
-namespace picturegen {
+namespace deck {
 
 namespace {
 
@@ -114,44 +114,44 @@ constexpr int firstConsonant = 17;
 
 static_assert(vowels.size() + consonants.size() + vowelSigns.size() + numerals.size() +
                   ligatures.size() ==
-              deck::cardCount);
+              cardCount);
 
 } // namespace
 
-CardFace cardFace(int cardNumber) {
-    if (cardNumber < deck::firstCard || cardNumber > deck::lastCard)
+CardText cardText(int cardNumber) {
+    if (cardNumber < firstCard || cardNumber > lastCard)
         throw std::out_of_range("no such card");
     if (cardNumber < firstConsonant) {
-        const VowelRow& row = vowels[cardNumber - deck::firstCard];
+        const VowelRow& row = vowels[cardNumber - firstCard];
         return {CardKind::Vowel,
                 row.character,
-                {{LineStyle::Scientific, row.scientific}, {LineStyle::Simplified, row.simplified}}};
+                {{LineKind::Scientific, row.scientific}, {LineKind::Simplified, row.simplified}}};
     }
     if (cardNumber < firstVowelSign) {
         const ConsonantRow& row = consonants[cardNumber - firstConsonant];
         return {CardKind::Consonant,
                 row.character,
-                {{LineStyle::Example, row.example, row.dottedLetter},
-                 {LineStyle::Scientific, row.scientific},
-                 {LineStyle::Simplified, row.simplified}}};
+                {{LineKind::Example, row.example, row.dottedLetter},
+                 {LineKind::Scientific, row.scientific},
+                 {LineKind::Simplified, row.simplified}}};
     }
     if (cardNumber < firstNumeral) {
         const VowelRow& row = vowelSigns[cardNumber - firstVowelSign];
         return {CardKind::VowelSign,
                 row.character,
-                {{LineStyle::Scientific, row.scientific},
-                 {LineStyle::AfterConsonant, "nach Konsonant"},
-                 {LineStyle::Simplified, row.simplified}}};
+                {{LineKind::Scientific, row.scientific},
+                 {LineKind::AfterConsonant, afterConsonant},
+                 {LineKind::Simplified, row.simplified}}};
     }
     if (cardNumber < firstLigature) {
         const int i = cardNumber - firstNumeral;
-        return {CardKind::Numeral, numerals[i], {{LineStyle::WesternDigit, westernDigits[i]}}};
+        return {CardKind::Numeral, numerals[i], {{LineKind::WesternDigit, westernDigits[i]}}};
     }
     const LigatureRow& row = ligatures[cardNumber - firstLigature];
-    return {CardKind::Ligature,
-            row.conjunct,
-            {{LineStyle::DevanagariParts, row.devanagariParts},
-             {LineStyle::LatinParts, row.latinParts}}};
+    return {
+        CardKind::Ligature,
+        row.conjunct,
+        {{LineKind::DevanagariParts, row.devanagariParts}, {LineKind::LatinParts, row.latinParts}}};
 }
 
-} // namespace picturegen
+} // namespace deck

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the trainer in a real X window on a private session bus with the accessibility bus
+# and registry running, the clock set to a known time of day so that the cards are known, and
+# reads it from outside as a screen reader does (accessibility_probe.py).
+set -u
+bin=$1
+source_dir=$2
+here=$(dirname "$0")
+
+skip() { echo "SKIP: $1"; exit 77; }
+command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$faketime_lib" ] || skip "libfaketime is not installed"
+
+# Outside the session: a private home and runtime folder, then the same script again under a
+# session bus of its own, which dbus-run-session stops when the script ends.
+if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
+    private=$(mktemp -d)
+    trap 'rm -rf "$private"' EXIT
+    mkdir -m 700 "$private/home" "$private/run"
+    HOME=$private/home XDG_RUNTIME_DIR=$private/run VARNOLIX_A11Y_SESSION=1 \
+        dbus-run-session -- bash "$0" "$@"
+    exit $?
+fi
+
+. "$here/x11_session.sh"
+x11_start
+
+a11y_pids=()
+a11y_stop() {
+    local pid
+    for pid in "${a11y_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${a11y_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    x11_stop
+}
+trap a11y_stop EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+a11y_pids+=($!)
+# Waits for the launcher's own name: asking the bus for it would start a second launcher.
+for i in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.05
+done
+/usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
+a11y_pids+=($!)
+
+# A sanitizer runtime must come first among the preloaded libraries.
+preload=$(ldd "$bin" | awk '/libasan/ {print $3 ":"}')$faketime_lib
+LD_PRELOAD=$preload FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/app.log" 2>&1 &
+app_pid=$!
+a11y_pids+=($app_pid)
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+[ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
+xdotool windowactivate --sync "$wid" 2>/dev/null
+
+/usr/bin/python3 "$here/accessibility_probe.py" "$wid" $((((9 * 60 + 31) * 60 + 52) * 1000))
+result=$?
+
+wmctrl -ic "$wid"
+wait "$app_pid"
+exit_code=$?
+a11y_pids=("${a11y_pids[@]:0:2}")
+[ "$exit_code" -eq 0 ] || { echo "FAIL exit code $exit_code"; result=1; }
+[ "$result" -eq 0 ] || cat "$work/app.log"
+exit "$result"

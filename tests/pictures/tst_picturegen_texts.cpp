@@ -1,0 +1,102 @@
+// The card pictures are drawn from the deck's table of card texts: painting a card's entry
+// gives the committed picture, and a change to one entry changes exactly its part of the card.
+
+#include "card_fonts.h"
+#include "card_painter.h"
+#include "jpeg_file.h"
+#include "legend_painter.h"
+#include "picture_files.h"
+
+#include "deck/card_sizes.h"
+#include "deck/card_texts.h"
+
+#include <QtTest>
+
+#include <optional>
+#include <vector>
+
+using namespace picturegen;
+
+namespace {
+
+QByteArray jpegBytes(const RgbImage& image, int dotsPerInch) {
+    const std::vector<unsigned char> file = encodeJpeg(image, dotsPerInch);
+    return QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+}
+
+// First and last row where the two pictures differ, if any.
+std::optional<std::pair<int, int>> differingRows(const RgbImage& a, const RgbImage& b) {
+    std::optional<std::pair<int, int>> rows;
+    const std::size_t rowBytes = std::size_t(a.width) * 3;
+    for (int y = 0; y < a.height; ++y) {
+        const auto begin = std::size_t(y) * rowBytes;
+        if (!std::equal(a.rgb.begin() + begin, a.rgb.begin() + begin + rowBytes,
+                        b.rgb.begin() + begin))
+            rows = {rows ? rows->first : y, y};
+    }
+    return rows;
+}
+
+} // namespace
+
+class PicturegenTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void committedCardIsItsTablePainted_data();
+    void committedCardIsItsTablePainted();
+    void changedLineChangesOnlyTheTextRows();
+    void changedCharacterChangesOnlyTheCharacterRows();
+    void legendIsItsTablePainted();
+
+private:
+    CardFonts fonts_;
+};
+
+void PicturegenTexts::committedCardIsItsTablePainted_data() {
+    QTest::addColumn<int>("card");
+    // One card of each kind, the retroflex dot among them.
+    for (int card : {1, 17, 30, 50, 71, 86})
+        QTest::newRow(qPrintable(cardAssetName(card))) << card;
+}
+
+void PicturegenTexts::committedCardIsItsTablePainted() {
+    QFETCH(int, card);
+    const RgbImage painted = paintCard(fonts_, deck::cardText(card), deck::cardSize(card));
+    QVERIFY(jpegBytes(painted, card <= 71 ? 200 : 72) == readAsset(cardAssetName(card)));
+}
+
+void PicturegenTexts::changedLineChangesOnlyTheTextRows() {
+    const deck::CardSize size = deck::cardSize(17);
+    deck::CardText text = deck::cardText(17);
+    const RgbImage original = paintCard(fonts_, text, size);
+    text.lines[0].text = "Muskat";
+    const auto rows = differingRows(original, paintCard(fonts_, text, size));
+    QVERIFY(rows);
+    QVERIFY2(rows->first >= 95, qPrintable(QString::number(rows->first)));
+}
+
+void PicturegenTexts::changedCharacterChangesOnlyTheCharacterRows() {
+    const deck::CardSize size = deck::cardSize(17);
+    deck::CardText text = deck::cardText(17);
+    const RgbImage original = paintCard(fonts_, text, size);
+    text.character = "ख";
+    const auto rows = differingRows(original, paintCard(fonts_, text, size));
+    QVERIFY(rows);
+    QVERIFY2(rows->second < 95, qPrintable(QString::number(rows->second)));
+}
+
+void PicturegenTexts::legendIsItsTablePainted() {
+    const RgbImage legend = paintLegend(fonts_, deck::legendLines);
+    QVERIFY(jpegBytes(legend, 72) == readAsset("legend.jpg"));
+
+    auto lines = deck::legendLines;
+    lines[3].text = "Transkription";
+    const auto rows = differingRows(legend, paintLegend(fonts_, lines));
+    QVERIFY(rows);
+    QVERIFY(rows->first >= lines[3].firstRow);
+    QVERIFY(rows->second <= lines[3].lastRow);
+}
+
+QTEST_APPLESS_MAIN(PicturegenTexts)
+#include "tst_picturegen_texts.moc"
