@@ -1,3 +1,4 @@
+#include "app/font_configuration.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
@@ -10,6 +11,7 @@ int main(int, char** argv) {
     // The trainer takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    app::useWindowFontsOnly();
     platform::TApplication application(qtArgc, qtArgv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
