@@ -25,7 +25,7 @@ bool useOnlyFontFiles(const std::vector<std::string>& files) {
 }
 
 bool useWindowFontsOnly() {
-    return useOnlyFontFiles({windowFontFile.toStdString(), captionFontFile});
+    return useOnlyFontFiles({windowFontFile, captionFontFile});
 }
 
 } // namespace app

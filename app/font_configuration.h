@@ -6,7 +6,7 @@
 namespace app {
 
 // The outline face of the prompt button's caption: Debian's fonts-liberation2.
-inline const std::string captionFontFile =
+inline constexpr char captionFontFile[] =
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 
 // Makes the given font files the only fonts the process knows, in a configuration built in
