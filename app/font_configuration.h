@@ -12,7 +12,8 @@ inline constexpr char captionFontFile[] =
 // Makes the given font files the only fonts the process knows, in a configuration built in
 // memory: Qt then neither parses the system's configuration files nor lists every installed
 // font, and nothing is written. Call it before the application object exists. Returns false,
-// leaving the system's configuration to be loaded as usual, when any file holds no font.
+// leaving the system's configuration to be loaded as usual, when any file is missing or holds
+// no font.
 bool useOnlyFontFiles(const std::vector<std::string>& files);
 
 // useOnlyFontFiles with the two faces the window draws with: its own and the caption's.
