@@ -1,4 +1,5 @@
 #include "app/desktop_check.h"
+#include "app/font_configuration.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
@@ -13,6 +14,7 @@ int main(int, char** argv) {
     // The trainer takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    app::useWindowFontsOnly();
     std::optional<app::DesktopCheck> desktopCheck(std::in_place);
     platform::TApplication application(qtArgc, qtArgv);
     desktopCheck.reset();

@@ -1,5 +1,6 @@
 // The trainer's start-up exactly as app/main.cpp runs it, with the application object wrapped
 // by the first-paint reporter and the clock read between the steps.
+#include "app/font_configuration.h"
 #include "app/tform1.h"
 #include "bench/startup/first_paint_reporter.h"
 #include "deck/random_generator.h"
@@ -15,6 +16,7 @@ int main(int, char** argv) {
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    app::useWindowFontsOnly();
     bench::FirstPaintReporter<platform::TApplication> application(qtArgc, qtArgv, moments,
                                                                   bench::AfterFirstPaint::Quit);
     moments.applicationReady = bench::monotonicNs();

@@ -1,0 +1,17 @@
+#include "app/font_configuration.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// Linked into a second build of a window test: before the test's application object exists,
+// the process is given only the window's two faces, as the trainer is at its start.
+namespace {
+
+[[maybe_unused]] const bool ownFontsOnly = [] {
+    if (app::useWindowFontsOnly())
+        return true;
+    std::fputs("the window's two font files could not be used\n", stderr);
+    std::exit(1);
+}();
+
+} // namespace
