@@ -1,3 +1,4 @@
+#include "app/session_setup.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
@@ -6,6 +7,7 @@
 int main(int, char** argv) {
     practice::PenDown = false;
     deck::seedProgramGenerator();
+    app::setUpSession();
 
     // The trainer takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;
