@@ -36,10 +36,10 @@ processes_with() {
 
 # Starts the trainer, marked so that whatever it leaves running can be found.
 launches=0
-launch() {
+launch() { # launch [environment settings...]
     launches=$((launches + 1))
     launch_mark="VARNOLIX_TEST_LAUNCH=$$-$launches"
-    env "$launch_mark" "$bin" >"$work/app.log" 2>&1 &
+    env "$@" "$launch_mark" "$bin" >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 

@@ -4,8 +4,8 @@
 // the learner saw.
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

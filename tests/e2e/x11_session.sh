@@ -14,9 +14,8 @@ x11_stop() {
 }
 trap x11_stop EXIT
 
-x11_start() { # x11_start [window manager command...]
-    local wm=("$@")
-    [ ${#wm[@]} -gt 0 ] || wm=(openbox)
+# Starts Xvfb alone; x11_start adds the window manager.
+x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
     setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     x11_pids+=($!)
@@ -25,6 +24,12 @@ x11_start() { # x11_start [window manager command...]
     [ -s "$work/display" ] || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
     for i in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+}
+
+x11_start() { # x11_start [window manager command...]
+    local wm=("$@") i
+    [ ${#wm[@]} -gt 0 ] || wm=(openbox)
+    x11_server
     local attempt
     for attempt in 1 2 3; do
         setsid "${wm[@]}" >"$work/wm.log" 2>&1 &
