@@ -131,5 +131,32 @@ for n in $(seq 10); do
     expect_exit "launch $n closed by the window manager"
 done
 
+# Without a bus no bus daemon was started (above); with one, a screen reader still reaches the
+# window: the session's accessibility bus is up with a screen reader on, as in a desktop session.
+if [ "$desktop" == openbox ]; then
+    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    for i in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+    bus=$(head -n 1 "$work/bus")
+    a11y_bus=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+    dbus-send --bus="$bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+    launch DBUS_SESSION_BUS_ADDRESS="$bus"
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    on_a11y_bus=no
+    for i in $(seq 100); do
+        for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o ':[0-9.]*'); do
+            pid=$(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / \
+                org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | grep -o '[0-9]*$')
+            [ "$pid" == "$app_pid" ] && on_a11y_bus=yes
+        done
+        [ $on_a11y_bus == yes ] && break
+        sleep 0.1
+    done
+    check "with a session bus and a screen reader on, the program joins the accessibility bus" "$on_a11y_bus" yes
+    wmctrl -ic "$wid"
+    expect_exit "a launch with a session bus"
+fi
+
 echo "figures $desktop: centred in $centred of 10 launches; client moved after the first paint by (x,y): ${jumps[*]}"
 finish
