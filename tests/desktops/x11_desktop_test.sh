@@ -111,7 +111,12 @@ for n in $(seq 10); do
     [ $told_ahead == yes ] && check "launch $n: first painted where it stays" "$ex,$ey" "$cx,$cy"
 
     if [ "$n" == 1 ]; then
-        x11_shot "$work/start.png"
+        # A window not painted yet is black; a loaded machine paints late.
+        for i in $(seq 30); do
+            x11_shot "$work/start.png"
+            [ "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" != "0,0,0" ] && break
+            sleep 0.1
+        done
         check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
         check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
         convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
