@@ -85,8 +85,9 @@ for n in $(seq 10); do
         sleep 0.05
     done
     read -r cx cy < <(client_at "$wid")
+    ex=unseen ey=unseen
     read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching)
-    jumps+=("$((cx - ${ex:-cx})),$((cy - ${ey:-cy}))")
+    if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
 
     check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
     check "launch $n: client area" "$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "642x360"
