@@ -2,6 +2,8 @@
 
 #include "app/window_placement.h"
 
+#include <cstdlib>
+
 namespace app {
 
 FirstPlacement::FirstPlacement(const QRect& screen, const QSize& client)
@@ -29,9 +31,12 @@ std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame,
     if (settled_ || !isFrame(frame))
         return std::nullopt;
     settled_ = true;
-    // A window manager keeps either the client area or the frame's corner where it was put.
-    const QPoint frameKept = placed_ + QPoint(frame.left(), frame.top());
-    if (frame == frameUsed_ || (clientTopLeft != placed_ && clientTopLeft != frameKept))
+    // Framing the window moves its client area by less than the frame's size, wherever the window
+    // manager keeps it: the client area where it was put, the frame's corner there, or a pixel off.
+    const QPoint shift = clientTopLeft - placed_;
+    const bool moved = std::abs(shift.x()) > frame.left() + frame.right() ||
+                       std::abs(shift.y()) > frame.top() + frame.bottom();
+    if (frame == frameUsed_ || moved)
         return std::nullopt;
     frameUsed_ = frame;
     placed_ = centredClient(frame);

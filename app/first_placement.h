@@ -13,8 +13,9 @@ namespace app {
 // after it. A window manager tells the frame it puts around the window either before the window
 // is mapped (when asked) or only after; until it is known, the client area alone is centred, so
 // the window is never centred on a frame smaller than itself. Once the frame is known the window
-// is centred by its outer size, unless it no longer stands where it was put: then the learner or
-// the window manager has placed it and it stays. After that the placement is settled for good.
+// is centred by its outer size, unless it has moved further from where it was put than framing
+// moves a window: then the learner or the window manager has placed it and it stays. After that the
+// placement is settled for good.
 class FirstPlacement {
 public:
     FirstPlacement(const QRect& screen, const QSize& client);

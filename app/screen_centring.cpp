@@ -20,13 +20,15 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
             frameRequested_ ? platform::requestedFrameExtents(window_) : std::nullopt));
         if (!placement_->settled())
             watch_ = std::make_unique<platform::FrameExtentsWatch>(
-                window_, [this](const QMargins& frame) { return frameKnown(frame); });
+                window_, [this](const QMargins& frame, const QPoint& clientTopLeft) {
+                    return frameKnown(frame, clientTopLeft);
+                });
     }
     return false;
 }
 
-bool ScreenCentring::frameKnown(const QMargins& frame) {
-    if (const auto topLeft = placement_->whenFrameKnown(frame, window_->geometry().topLeft()))
+bool ScreenCentring::frameKnown(const QMargins& frame, const QPoint& clientTopLeft) {
+    if (const auto topLeft = placement_->whenFrameKnown(frame, clientTopLeft))
         placeClientAt(*topLeft);
     return !placement_->settled();
 }

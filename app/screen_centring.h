@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool frameKnown(const QMargins& frame);
+    bool frameKnown(const QMargins& frame, const QPoint& clientTopLeft);
     void placeClientAt(const QPoint& topLeft);
 
     QWidget* window_;

@@ -113,7 +113,8 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     return std::nullopt;
 }
 
-FrameExtentsWatch::FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&)> changed)
+FrameExtentsWatch::FrameExtentsWatch(QWidget* window,
+                                     std::function<bool(const QMargins&, const QPoint&)> changed)
     : window_(window), changed_(std::move(changed)) {
     if (x11Connection() && QAbstractEventDispatcher::instance()) {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
@@ -144,7 +145,19 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     const auto frame =
         extentsOf(property32(connection, notify->window, notify->atom, XCB_ATOM_CARDINAL, 4));
-    if (frame && !changed_(*frame))
+    if (!frame)
+        return false;
+    // Qt learns of the window manager's moves later than of the property set after them.
+    const Reply at(
+        xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, notify->window, rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!at)
+        return false;
+    const auto* position = static_cast<xcb_translate_coordinates_reply_t*>(at.get());
+    if (!changed_(*frame, QPoint(position->dst_x, position->dst_y)))
         stop();
     return false;
 }

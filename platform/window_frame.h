@@ -18,10 +18,11 @@ bool requestFrameExtents(QWidget* window);
 std::optional<QMargins> requestedFrameExtents(QWidget* window);
 
 // Hands the frame's size to `changed` each time the window manager sets it on the window
-// (EWMH _NET_FRAME_EXTENTS), for as long as `changed` returns true. Watches nothing off X11.
+// (EWMH _NET_FRAME_EXTENTS), with the client area's top-left on the screen as the X server has it
+// at that moment, for as long as `changed` returns true. Watches nothing off X11.
 class FrameExtentsWatch : public QAbstractNativeEventFilter {
 public:
-    FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&)> changed);
+    FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&, const QPoint&)> changed);
     ~FrameExtentsWatch() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -30,7 +31,7 @@ private:
     void stop();
 
     QWidget* window_;
-    std::function<bool(const QMargins&)> changed_;
+    std::function<bool(const QMargins&, const QPoint&)> changed_;
     bool watching_ = false;
 };
 

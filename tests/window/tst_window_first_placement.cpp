@@ -56,8 +56,12 @@ void TestWindowFirstPlacement::frameToldAfterMapping_data() {
         << fluxbox << QPoint(319, 332) << std::optional(QPoint(319, 341));
     QTest::newRow("frame's corner kept where the client was put")
         << fluxbox << QPoint(320, 352) << std::optional(QPoint(319, 341));
+    QTest::newRow("a pixel off while the window manager frames it")
+        << fluxbox << QPoint(319, 331) << std::optional(QPoint(319, 341));
     QTest::newRow("moved by the learner meanwhile")
         << fluxbox << QPoint(100, 80) << std::optional<QPoint>();
+    QTest::newRow("moved a little further than framing moves it")
+        << fluxbox << QPoint(319, 354) << std::optional<QPoint>();
     QTest::newRow("no frame after all")
         << QMargins() << QPoint(319, 332) << std::optional<QPoint>();
     QTest::newRow("nonsense frame")
