@@ -1,5 +1,6 @@
 #include "app/desktop_check.h"
 #include "app/font_configuration.h"
+#include "app/session_setup.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
@@ -10,6 +11,7 @@
 int main(int, char** argv) {
     practice::PenDown = false;
     deck::seedProgramGenerator();
+    app::setUpSession();
 
     // The trainer takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;

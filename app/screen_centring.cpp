@@ -1,11 +1,8 @@
 #include "app/screen_centring.h"
 
-#include "app/window_placement.h"
-#include "platform/window_frame.h"
-
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 namespace app {
 
@@ -15,35 +12,31 @@ ScreenCentring::ScreenCentring(QWidget* window)
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Show && !shown_) {
-        shown_ = true;
-        // Shown but not yet mapped: the window manager has told the frame it will add.
-        const auto frame =
-            frameRequested_ ? platform::requestedFrameExtents(window_) : std::nullopt;
-        if (frame) {
-            corrected_ = true;
-            const QSize outer = window_->size().grownBy(*frame);
-            window_->move(centredTopLeft(QGuiApplication::primaryScreen()->geometry(), outer) +
-                          QPoint(frame->left(), frame->top()));
-        } else {
-            centre();
-            window_->windowHandle()->installEventFilter(this);
-        }
-    } else if (shown_ && !corrected_ &&
-               (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
-                event->type() == QEvent::WindowActivate) &&
-               window_->frameGeometry().size() != window_->size()) {
-        // Without an answer beforehand, the frame's size is known some time after mapping.
-        corrected_ = true;
-        window_->windowHandle()->removeEventFilter(this);
-        centre();
+    if (watched == window_ && event->type() == QEvent::Show && !placement_) {
+        window_->removeEventFilter(this);
+        placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size());
+        // Shown but not yet mapped: a window manager that answers has told its frame by now.
+        placeClientAt(placement_->whenShown(
+            frameRequested_ ? platform::requestedFrameExtents(window_) : std::nullopt));
+        if (!placement_->settled())
+            watch_ = std::make_unique<platform::FrameExtentsWatch>(
+                window_, [this](const QMargins& frame, const QPoint& clientTopLeft) {
+                    return frameKnown(frame, clientTopLeft);
+                });
     }
     return false;
 }
 
-void ScreenCentring::centre() {
-    window_->move(centredTopLeft(QGuiApplication::primaryScreen()->geometry(),
-                                 window_->frameGeometry().size()));
+bool ScreenCentring::frameKnown(const QMargins& frame, const QPoint& clientTopLeft) {
+    if (const auto topLeft = placement_->whenFrameKnown(frame, clientTopLeft))
+        placeClientAt(*topLeft);
+    return !placement_->settled();
+}
+
+void ScreenCentring::placeClientAt(const QPoint& topLeft) {
+    // The geometry of a window is its client area's; a move would place its frame by the frame's
+    // size as Qt last saw it, which is wrong while the window manager is still framing it.
+    window_->setGeometry(QRect(topLeft, window_->size()));
 }
 
 } // namespace app

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "app/first_placement.h"
+#include "platform/window_frame.h"
+
 #include <QObject>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 namespace app {
 
-// Centres a window on the primary screen by its outer size when it is first shown. The
-// window manager's frame is known only once it has framed the window, so the position is
-// corrected once, as soon as the frame's size is known; after that the window stays where the
-// learner puts it.
+// Centres a window on the primary screen by its outer size when it is first shown. Where the
+// window manager tells its frame only after mapping, the window is corrected once when it does;
+// after that the window stays where the learner puts it.
 class ScreenCentring : public QObject {
 public:
     explicit ScreenCentring(QWidget* window);
@@ -17,12 +22,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void centre();
+    bool frameKnown(const QMargins& frame, const QPoint& clientTopLeft);
+    void placeClientAt(const QPoint& topLeft);
 
     QWidget* window_;
     bool frameRequested_;
-    bool shown_ = false;
-    bool corrected_ = false;
+    std::optional<FirstPlacement> placement_;
+    std::unique_ptr<platform::FrameExtentsWatch> watch_;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "platform/window_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -53,6 +55,14 @@ std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t
     return {values, values + xcb_get_property_value_length(property) / 4};
 }
 
+// The frame's size from the property's four values: left, right, top, bottom.
+std::optional<QMargins> extentsOf(const std::vector<std::uint32_t>& e) {
+    if (e.size() != 4)
+        return std::nullopt;
+    return QMargins{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3])};
+}
+
 xcb_window_t rootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
@@ -96,14 +106,60 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     const auto target = static_cast<xcb_window_t>(window->winId());
     // The answer is a property the window manager sets; it comes within milliseconds.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto e = property32(connection, target, extents, XCB_ATOM_CARDINAL, 4);
-        if (e.size() == 4) {
-            const QMargins frame{int(e[0]), int(e[2]), int(e[1]), int(e[3])};
-            return frame.isNull() ? std::nullopt : std::optional(frame);
-        }
+        if (auto frame = extentsOf(property32(connection, target, extents, XCB_ATOM_CARDINAL, 4)))
+            return frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
+}
+
+FrameExtentsWatch::FrameExtentsWatch(QWidget* window,
+                                     std::function<bool(const QMargins&, const QPoint&)> changed)
+    : window_(window), changed_(std::move(changed)) {
+    if (x11Connection() && QAbstractEventDispatcher::instance()) {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        watching_ = true;
+    }
+}
+
+FrameExtentsWatch::~FrameExtentsWatch() {
+    stop();
+}
+
+void FrameExtentsWatch::stop() {
+    if (watching_ && QAbstractEventDispatcher::instance())
+        QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+    watching_ = false;
+}
+
+bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (!watching_ || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    xcb_connection_t* connection = x11Connection();
+    if (notify->window != static_cast<xcb_window_t>(window_->internalWinId()) ||
+        notify->atom != atoms(connection)[Extents] || notify->state != XCB_PROPERTY_NEW_VALUE)
+        return false;
+    const auto frame =
+        extentsOf(property32(connection, notify->window, notify->atom, XCB_ATOM_CARDINAL, 4));
+    if (!frame)
+        return false;
+    // Qt learns of the window manager's moves later than of the property set after them.
+    const Reply at(
+        xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, notify->window, rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!at)
+        return false;
+    const auto* position = static_cast<xcb_translate_coordinates_reply_t*>(at.get());
+    if (!changed_(*frame, QPoint(position->dst_x, position->dst_y)))
+        stop();
+    return false;
 }
 
 } // namespace platform

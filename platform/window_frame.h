@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -12,7 +14,25 @@ namespace platform {
 bool requestFrameExtents(QWidget* window);
 
 // The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
-// not come or the window manager draws no frame.
+// not come; no margins when the window manager draws no frame.
 std::optional<QMargins> requestedFrameExtents(QWidget* window);
+
+// Hands the frame's size to `changed` each time the window manager sets it on the window
+// (EWMH _NET_FRAME_EXTENTS), with the client area's top-left on the screen as the X server has it
+// at that moment, for as long as `changed` returns true. Watches nothing off X11.
+class FrameExtentsWatch : public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&, const QPoint&)> changed);
+    ~FrameExtentsWatch() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void stop();
+
+    QWidget* window_;
+    std::function<bool(const QMargins&, const QPoint&)> changed_;
+    bool watching_ = false;
+};
 
 } // namespace platform

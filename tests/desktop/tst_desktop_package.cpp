@@ -116,13 +116,14 @@ void TestDesktopPackage::descriptionHasASummaryAndABody() {
 void TestDesktopPackage::dependsOnWhatTheProgramNeedsAtRunTime_data() {
     QTest::addColumn<QString>("dependency");
     // Linked: found by dpkg-shlibdeps.
-    for (const char* library :
-         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo", "libstdc++6", "libc6"})
+    for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo",
+                                "libfontconfig1", "libstdc++6", "libc6"})
         QTest::newRow(library) << library;
     // Loaded by name at run time.
     QTest::newRow("window face") << "fonts-wine";
     QTest::newRow("button face") << "fonts-liberation2";
     QTest::newRow("platform plugins") << "qt6-qpa-plugins";
+    QTest::newRow("Wayland platform plugin") << "qt6-wayland";
 }
 
 void TestDesktopPackage::dependsOnWhatTheProgramNeedsAtRunTime() {

@@ -1,37 +1,46 @@
-# Sourced by the real-window tests: an Xvfb display with openbox, stopped by PID on exit.
-# After x11_start, DISPLAY is set and $work is a scratch folder.
+# Sourced by the real-window tests: an Xvfb display with a window manager (openbox unless told),
+# each started in a process group of its own and stopped by that group's PID on exit, helpers
+# included. After x11_start, DISPLAY is set and $work is a scratch folder. The screen is
+# $x11_screen, 1024x768 unless set before.
 
 work=$(mktemp -d)
 x11_pids=()
 
 x11_stop() {
     local pid
-    for pid in "${x11_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${x11_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
     for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
     rm -rf "$work"
 }
 trap x11_stop EXIT
 
-x11_start() {
+# Starts Xvfb alone; x11_start adds the window manager.
+x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     x11_pids+=($!)
     local i
     for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
     for i in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+}
+
+x11_start() { # x11_start [window manager command...]
+    local wm=("$@") i
+    [ ${#wm[@]} -gt 0 ] || wm=(openbox)
+    x11_server
     local attempt
     for attempt in 1 2 3; do
-        openbox >"$work/openbox.log" 2>&1 &
+        setsid "${wm[@]}" >"$work/wm.log" 2>&1 &
         x11_pids+=($!)
-        for i in $(seq 100); do
+        for i in $(seq 200); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
             kill -0 "${x11_pids[-1]}" 2>/dev/null || break
             sleep 0.05
         done
     done
-    echo "FAIL: the window manager did not start"; cat "$work/openbox.log"; exit 1
+    echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
 }
 
 # Takes a screenshot of the whole screen into $1 (PNG) once it has stopped changing: a loaded

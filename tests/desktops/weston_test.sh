@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The trainer under weston as a learner's Wayland session has it: natively on Wayland when no X
+# display is offered, and through XWayland when one is. Weston shows its output in a window of a
+# 1280 x 1024 Xvfb (its X11 backend), so that the title bar's buttons can be clicked and the
+# screen grabbed. Checks caption, fixed size, the title bar's buttons, photo and legend at the
+# first paint, close -> exit 0 and no process left behind; weston places every window itself.
+# usage: weston_test.sh <program> <source dir> <find_picture tool> wayland|xwayland [screenshot.png]
+set -u
+bin=$1
+source_dir=$2
+find_picture=$3
+mode=$4
+screenshot=${5:-}
+x11_screen=1280x1024
+here=$(dirname "$0")
+. "$source_dir/tests/e2e/x11_session.sh"
+. "$here/desktop_checks.sh"
+private_session
+x11_server
+host_display=$DISPLAY
+
+socket=varnolix-$$
+options=()
+[ "$mode" == xwayland ] && options=(--xwayland)
+setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --socket="$socket" \
+    "${options[@]}" >"$work/weston.log" 2>&1 &
+x11_pids+=($!)
+for i in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'launching.*desktop-shell' "$work/weston.log" && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; finish; }
+policy "weston places every window itself: a program cannot centre itself"
+
+convert "$source_dir/assets/background.bmp" "$work/photo.png"
+convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
+# The client area's top-left on the screen: where the legend card stands, less its place in the window.
+locate() {
+    local x y
+    x11_shot "$work/screen.png"
+    convert "$work/screen.png" "$work/screen.ppm"
+    read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
+    [ -n "${x:-}" ] && echo $((x - 472)) $((y - 24))
+}
+wait_for_window() {
+    local i
+    for i in $(seq 100); do
+        read -r cx cy < <(locate) && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); finish
+}
+first_paint() {
+    check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/screen.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
+    check "photo column 459 at surface column 448" "$(pixel "$work/screen.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
+    [ -z "$screenshot" ] || convert "$work/screen.png" -crop "680x420+$((cx - 20))+$((cy - 45))" +repage -resize 50% "$screenshot"
+}
+
+if [ "$mode" == wayland ]; then
+    launch -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1
+    wait_for_window
+    sleep 0.3
+    requests() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)$" "$work/app.log" | sed 's/^-> xdg_toplevel@[0-9]*\.//' | sort -u; }
+    check "native Wayland: caption" "$(requests set_title)" "set_title(\"$caption\")"
+    check "minimum size" "$(requests set_min_size)" "set_min_size(642, 360)"
+    check "maximum size" "$(requests set_max_size)" "set_max_size(642, 360)"
+    check "application id" "$(requests set_app_id)" 'set_app_id("org.varnolix.Varnolix")'
+    # Qt draws the title bar itself: 3-pixel borders, a 30-pixel bar, buttons 18 pixels wide.
+    check "one buffer size: client area and Qt's title bar" \
+        "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
+    first_paint
+    policy "Qt's own title bar on native Wayland shows minimise and maximise buttons whatever the window allows"
+    xdotool mousemove --sync $((cx + 602)) $((cy - 15)) click 1
+    sleep 0.5
+    check_true "the click reached the maximise button" grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/app.log"
+    read -r mx my < <(locate)
+    check "the maximise button leaves the window as it is" "${mx:-gone},${my:-gone}" "$cx,$cy"
+    check "still one buffer size" \
+        "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
+    xdotool mousemove --sync $((cx + 625)) $((cy - 15)) click 1
+    expect_exit "closing with the title bar's close button"
+else
+    xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
+    launch DISPLAY="$xwayland_display" WAYLAND_DISPLAY="$socket"
+    wait_for_window
+    wid=$(DISPLAY=$xwayland_display timeout 10 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    check_true "the window is an X window on XWayland" test -n "$wid"
+    export DISPLAY=$xwayland_display
+    check "caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
+    check "client area" "$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "642x360"
+    check "minimum and maximum size hints" \
+        "$(xprop -id "$wid" WM_NORMAL_HINTS | grep -o 'imum size: [0-9]* by [0-9]*' | tr '\n' ' ')" "imum size: 642 by 360 imum size: 642 by 360 "
+    export DISPLAY=$host_display
+    first_paint
+    # Weston's frame for X windows: a close button only, its centre 627 pixels right of the
+    # client area's left and 13 above it.
+    xdotool mousemove --sync $((cx + 627)) $((cy - 13)) click 1
+    expect_exit "closing with the title bar's close button"
+fi
+finish

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The trainer under one X11 window manager on a 1280 x 1024 screen, started ten times as a learner
+# would: caption, fixed client size, centring by the outer size, no jump after the first paint,
+# no growth on a maximise request, photo and legend at the first paint, close -> exit 0, and no
+# process left behind. Where the window manager's own policy defeats a promise, the test names it.
+# usage: x11_desktop_test.sh <program> <source dir> <first_expose tool> <desktop> [screenshot.png]
+set -u
+bin=$1
+source_dir=$2
+first_expose=$3
+desktop=$4
+screenshot=${5:-}
+x11_screen=1280x1024
+screen_w=1280
+screen_h=1024
+here=$(dirname "$0")
+. "$source_dir/tests/e2e/x11_session.sh"
+. "$here/desktop_checks.sh"
+private_session
+
+# How each window manager is started, how it frames the window and what it does with a request
+# to maximise it.
+frame=told       # told: _NET_FRAME_EXTENTS; corner: none told, the frame's corner stands where asked
+told_ahead=yes   # the frame is told before mapping, so the first paint is where the window stays
+maximise=ignored # a fixed-size window keeps its size
+case $desktop in
+openbox) wm=(openbox) ;;
+xfwm4) wm=(dbus-run-session -- xfwm4 --compositor=off) ;;
+metacity) wm=(dbus-run-session -- metacity) ;;
+marco)
+    mkdir "$work/schemas"
+    cp "$here/org.mate.peripherals-mouse.gschema.xml" "$work/schemas/"
+    glib-compile-schemas "$work/schemas"
+    wm=(dbus-run-session -- env GSETTINGS_SCHEMA_DIR="$work/schemas" marco)
+    ;;
+mutter) wm=(dbus-run-session -- mutter --x11 --replace) ;;
+kwin) wm=(dbus-run-session -- kwin_x11) ;;
+icewm) wm=(icewm) ;;
+fluxbox)
+    wm=(fluxbox)
+    told_ahead=no
+    maximise=grows
+    policy "fluxbox tells its frame only after mapping (it lists _NET_REQUEST_FRAME_EXTENTS but never answers)"
+    policy "fluxbox maximises fixed-size windows all the same"
+    ;;
+i3)
+    wm=(i3 -c "$here/i3.config")
+    frame=corner
+    told_ahead=no
+    policy "i3 tells no frame size; it floats the fixed-size window with its frame's corner where the window asked"
+    ;;
+*) echo "unknown desktop $desktop"; exit 2 ;;
+esac
+x11_start "${wm[@]}"
+
+convert "$source_dir/assets/background.bmp" "$work/photo.png"
+convert "$source_dir/assets/legend.jpg" "$work/legend.png"
+
+client_at() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'; }
+# The frame's left, right, top and bottom as the window manager tells them; nothing if it does not.
+extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ,; }
+parent_at() {
+    local parent
+    parent=$(xwininfo -children -id "$1" | awk '/Parent window id/{print $4}')
+    xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+centred=0
+jumps=()
+for n in $(seq 10); do
+    "$first_expose" >"$work/expose" &
+    watch_pid=$!
+    for i in $(seq 100); do grep -q watching "$work/expose" && break; sleep 0.02; done
+    launch
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; failures=$((failures + 1)); break; }
+    for i in $(seq 100); do kill -0 "$watch_pid" 2>/dev/null || break; sleep 0.02; done
+    kill "$watch_pid" 2>/dev/null; wait "$watch_pid" 2>/dev/null
+    # Settled once the frame is told (where it is) and the position holds for a tenth of a second.
+    last=""
+    for i in $(seq 60); do
+        now="$(client_at "$wid") $(extents "$wid")"
+        if [ "$now" == "$last" ] && { [ $frame != told ] || [ -n "$(extents "$wid")" ]; }; then break; fi
+        last=$now
+        sleep 0.05
+    done
+    read -r cx cy < <(client_at "$wid")
+    ex=unseen ey=unseen
+    read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching)
+    if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
+
+    check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
+    check "launch $n: client area" "$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "642x360"
+    hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+    check "launch $n: minimum and maximum size hints" \
+        "$(grep -o 'imum size: [0-9]* by [0-9]*' <<<"$hints" | tr '\n' ' ')" "imum size: 642 by 360 imum size: 642 by 360 "
+    if [ $frame == told ]; then
+        read -r fl fr ft fb < <(extents "$wid")
+        outer="$((cx - fl)) $((cy - ft)) $((642 + fl + fr)) $((360 + ft + fb))"
+        read -r ox oy ow oh <<<"$outer"
+        where="$ox,$oy"
+        expected="$(((screen_w - ow) / 2)),$(((screen_h - oh) / 2))"
+        what="centred by the outer size ${ow}x$oh"
+    else
+        read -r ox oy ow oh < <(parent_at "$wid")
+        where="$ox,$oy"
+        expected="$(((screen_w - 642) / 2)),$(((screen_h - 360) / 2))"
+        what="frame's corner where the centred window asked (outer ${ow}x$oh)"
+    fi
+    check "launch $n: $what" "$where" "$expected"
+    [ "$where" == "$expected" ] && centred=$((centred + 1))
+    [ $told_ahead == yes ] && check "launch $n: first painted where it stays" "$ex,$ey" "$cx,$cy"
+
+    if [ "$n" == 1 ]; then
+        # A window not painted yet is black; a loaded machine paints late.
+        for i in $(seq 30); do
+            x11_shot "$work/start.png"
+            [ "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" != "0,0,0" ] && break
+            sleep 0.1
+        done
+        check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
+        check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
+        convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
+        check "legend card in the prompt panel" "$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1)" 0
+        [ -z "$screenshot" ] || convert "$work/start.png" -crop "$((ow + 16))x$((oh + 16))+$((ox - 8))+$((oy - 8))" +repage -resize 50% "$screenshot"
+
+        wmctrl -ir "$wid" -b add,maximized_vert,maximized_horz
+        sleep 0.5
+        size=$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+        if [ $maximise == ignored ]; then
+            check "a maximise request leaves the client area" "$size" "642x360"
+        else
+            policy "maximised to $size"
+        fi
+    fi
+    wmctrl -ic "$wid"
+    expect_exit "launch $n closed by the window manager"
+done
+
+# Without a bus no bus daemon was started (above); with one, a screen reader still reaches the
+# window: the session's accessibility bus is up with a screen reader on, as in a desktop session.
+if [ "$desktop" == openbox ]; then
+    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    for i in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+    bus=$(head -n 1 "$work/bus")
+    a11y_bus=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+    dbus-send --bus="$bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+    launch DBUS_SESSION_BUS_ADDRESS="$bus"
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    on_a11y_bus=no
+    for i in $(seq 100); do
+        for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o ':[0-9.]*'); do
+            pid=$(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / \
+                org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | grep -o '[0-9]*$')
+            [ "$pid" == "$app_pid" ] && on_a11y_bus=yes
+        done
+        [ $on_a11y_bus == yes ] && break
+        sleep 0.1
+    done
+    check "with a session bus and a screen reader on, the program joins the accessibility bus" "$on_a11y_bus" yes
+    wmctrl -ic "$wid"
+    expect_exit "a launch with a session bus"
+fi
+
+echo "figures $desktop: centred in $centred of 10 launches; client moved after the first paint by (x,y): ${jumps[*]}"
+finish

@@ -1,0 +1,96 @@
+#include "app/first_placement.h"
+
+#include <QTest>
+
+// Where the window goes when first shown, and its one correction, as window managers tell
+// their frames: before mapping, after mapping, never, or in passing as nonsense.
+class TestWindowFirstPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shownWithTheFrameKnown_data();
+    void shownWithTheFrameKnown();
+    void frameToldAfterMapping_data();
+    void frameToldAfterMapping();
+    void correctedOnlyOnce();
+};
+
+namespace {
+
+const QRect screen(0, 0, 1280, 1024);
+const QSize client(642, 360);
+
+} // namespace
+
+void TestWindowFirstPlacement::shownWithTheFrameKnown_data() {
+    QTest::addColumn<std::optional<QMargins>>("frame");
+    QTest::addColumn<QPoint>("clientTopLeft");
+    QTest::addColumn<bool>("settled");
+
+    // Outer 644 x 384: corner at 318, 320, the client area inside by the frame's left and top.
+    QTest::newRow("told before mapping")
+        << std::optional(QMargins(1, 22, 1, 1)) << QPoint(319, 342) << true;
+    QTest::newRow("no frame at all") << std::optional(QMargins()) << QPoint(319, 332) << true;
+    QTest::newRow("not told: the client area alone is centred")
+        << std::optional<QMargins>() << QPoint(319, 332) << false;
+    QTest::newRow("a frame smaller than the window is no frame")
+        << std::optional(QMargins(-320, -180, -321, -179)) << QPoint(319, 332) << false;
+}
+
+void TestWindowFirstPlacement::shownWithTheFrameKnown() {
+    QFETCH(std::optional<QMargins>, frame);
+    QFETCH(QPoint, clientTopLeft);
+    QFETCH(bool, settled);
+    app::FirstPlacement placement(screen, client);
+    QCOMPARE(placement.whenShown(frame), clientTopLeft);
+    QCOMPARE(placement.settled(), settled);
+}
+
+void TestWindowFirstPlacement::frameToldAfterMapping_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("standsAt");
+    QTest::addColumn<std::optional<QPoint>>("movedTo");
+
+    const QMargins fluxbox(1, 20, 1, 1);
+    QTest::newRow("client area kept where it was put")
+        << fluxbox << QPoint(319, 332) << std::optional(QPoint(319, 341));
+    QTest::newRow("frame's corner kept where the client was put")
+        << fluxbox << QPoint(320, 352) << std::optional(QPoint(319, 341));
+    QTest::newRow("a pixel off while the window manager frames it")
+        << fluxbox << QPoint(319, 331) << std::optional(QPoint(319, 341));
+    QTest::newRow("moved by the learner meanwhile")
+        << fluxbox << QPoint(100, 80) << std::optional<QPoint>();
+    QTest::newRow("moved a little further than framing moves it")
+        << fluxbox << QPoint(319, 354) << std::optional<QPoint>();
+    QTest::newRow("no frame after all")
+        << QMargins() << QPoint(319, 332) << std::optional<QPoint>();
+    QTest::newRow("nonsense frame")
+        << QMargins(0, -1, 0, 0) << QPoint(319, 332) << std::optional<QPoint>();
+}
+
+void TestWindowFirstPlacement::frameToldAfterMapping() {
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, standsAt);
+    QFETCH(std::optional<QPoint>, movedTo);
+    app::FirstPlacement placement(screen, client);
+    placement.whenShown(std::nullopt);
+    QCOMPARE(placement.whenFrameKnown(frame, standsAt), movedTo);
+}
+
+void TestWindowFirstPlacement::correctedOnlyOnce() {
+    app::FirstPlacement placement(screen, client);
+    placement.whenShown(std::nullopt);
+    QVERIFY(placement.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 332)));
+    QVERIFY(placement.settled());
+    // A frame changed later (a new theme, the window shaded) leaves the window where it is.
+    QCOMPARE(placement.whenFrameKnown(QMargins(1, 20, 1, 1), QPoint(314, 344)),
+             std::optional<QPoint>());
+
+    app::FirstPlacement toldBefore(screen, client);
+    toldBefore.whenShown(QMargins(1, 22, 1, 1));
+    QCOMPARE(toldBefore.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 342)),
+             std::optional<QPoint>());
+}
+
+QTEST_APPLESS_MAIN(TestWindowFirstPlacement)
+#include "tst_window_first_placement.moc"
