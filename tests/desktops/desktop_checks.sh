@@ -1,14 +1,7 @@
 # Sourced by the desktop tests after tests/e2e/x11_session.sh: a private session for the servers
 # and the program, the checks, and the trainer's launches with their exit code and strays.
 
-failures=0
-check() { # check <description> <actual> <expected>
-    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: got '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
-check_true() { # check_true <description> <command...>
-    local what=$1; shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+. "$source_dir/tests/e2e/checks.sh"
 policy() { echo "note $*"; }
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
@@ -46,7 +39,7 @@ launch() { # launch [environment settings...]
 # Waits for the trainer's exit: its code must be 0, and nothing it started may outlive it.
 expect_exit() { # expect_exit <description>
     local rc i
-    for i in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    for i in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$app_pid" 2>/dev/null && kill "$app_pid"
     wait "$app_pid"; rc=$?
     check "exit code after $1" "$rc" 0

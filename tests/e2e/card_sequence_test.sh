@@ -10,10 +10,7 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$faketime_lib" ] || { echo "SKIP: libfaketime is not installed"; exit 77; }
 x11_start
 
-failures=0
-check() {
-    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: got '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # Card sizes and draw order, written out again here so that the test does not share the
 # program's tables.

@@ -8,10 +8,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
 
-failures=0
-check() { # check <description> <actual> <expected>
-    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: got '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 
 expected='varnolix: Keine grafische Oberfläche erreichbar – das Programm braucht einen Desktop (DISPLAY oder WAYLAND_DISPLAY).'
 unused=$((30000 + RANDOM))

@@ -8,14 +8,7 @@ source_dir=$2
 . "$(dirname "$0")/x11_session.sh"
 x11_start
 
-failures=0
-check() { # check <description> <actual> <expected>
-    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: got '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
-check_true() { # check_true <description> <command...>
-    local what=$1; shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 purple='rgb(128,0,128)'
