@@ -35,6 +35,18 @@ xvfb_start() {
     exit 1
 }
 
+# Starts a session bus, as every desktop session has one, so that neither program starts one of
+# its own (libdbus's autolaunch) and both meet the same bus.
+xvfb_start_session_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$xvfb_work/bus" 2>"$xvfb_work/bus.log" &
+    xvfb_pids+=($!)
+    local i
+    for i in $(seq 100); do [ -s "$xvfb_work/bus" ] && break; sleep 0.05; done
+    [ -s "$xvfb_work/bus" ] || { echo "the session bus did not start:" >&2; cat "$xvfb_work/bus.log" >&2; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$xvfb_work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts openbox on the display and waits until it manages the screen.
 xvfb_start_window_manager() {
     openbox >"$xvfb_work/openbox.log" 2>&1 &
