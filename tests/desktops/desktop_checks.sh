@@ -40,7 +40,15 @@ launch() { # launch [environment settings...]
 expect_exit() { # expect_exit <description>
     local rc i
     for i in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app_pid" 2>/dev/null && kill "$app_pid"
+    if kill -0 "$app_pid" 2>/dev/null; then
+        # Still there: say where each of its threads waits, for whoever reads the failure.
+        echo "the program still runs: $(grep -E '^State' "/proc/$app_pid/status" 2>/dev/null)"
+        local task
+        for task in /proc/"$app_pid"/task/*; do
+            echo "  thread $(cat "$task/comm" 2>/dev/null) waits in $(cat "$task/wchan" 2>/dev/null)"
+        done
+        kill "$app_pid"
+    fi
     wait "$app_pid"; rc=$?
     check "exit code after $1" "$rc" 0
     [ "$rc" == 0 ] || cat "$work/app.log"
