@@ -1,9 +1,11 @@
 #include "app/desktop_check.h"
 #include "app/font_configuration.h"
+#include "app/program_end.h"
 #include "app/session_setup.h"
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "platform/error_box.h"
+#include "platform/window_destroyed.h"
 #include "practice/practice_surface.h"
 
 #include <optional>
@@ -24,7 +26,9 @@ int main(int, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
 
     TForm1 Form1;
+    // A window destroyed by someone else ends the program as closing it does.
+    const platform::WindowDestroyedWatch destroyedWatch(&Form1, &QCoreApplication::quit);
     Form1.show();
     application.exec();
-    return 0;
+    app::endProgram(0);
 }

@@ -19,57 +19,26 @@ private_session
 x11_server
 host_display=$DISPLAY
 
-socket=varnolix-$$
 options=()
 [ "$mode" == xwayland ] && options=(--xwayland)
-setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --socket="$socket" \
-    "${options[@]}" >"$work/weston.log" 2>&1 &
-x11_pids+=($!)
-for i in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'launching.*desktop-shell' "$work/weston.log" && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; finish; }
+weston_start "${options[@]}"
 policy "weston places every window itself: a program cannot centre itself"
 
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
-convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
-# The client area's top-left on the screen: where the legend card stands, less its place in the window.
-locate() {
-    local x y
-    x11_shot "$work/screen.png"
-    convert "$work/screen.png" "$work/screen.ppm"
-    read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
-    [ -n "${x:-}" ] && echo $((x - 472)) $((y - 24))
-}
-wait_for_window() {
-    local i
-    for i in $(seq 100); do
-        read -r cx cy < <(locate) && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); finish
-}
 first_paint() {
     check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/screen.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
     check "photo column 459 at surface column 448" "$(pixel "$work/screen.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
     [ -z "$screenshot" ] || convert "$work/screen.png" -crop "680x420+$((cx - 20))+$((cy - 45))" +repage -resize 50% "$screenshot"
 }
 
-# Clicks the title bar's close button at screen position x y. Twice, on a heavily loaded machine,
-# the program was still running five seconds after that click; whether the click was lost on its
-# way through weston is not known, so one more click follows then. The exit must still come, with
-# code 0 and nothing left behind.
+# Clicks the title bar's close button at screen position x y.
 close_by_title_bar() { # close_by_title_bar <x> <y>
     xdotool mousemove --sync "$1" "$2" click 1
-    local i
-    for i in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$app_pid" 2>/dev/null; then
-        echo "note the first click on the close button did not end the program; clicking again"
-        xdotool click 1
-    fi
     expect_exit "closing with the title bar's close button"
 }
 
 if [ "$mode" == wayland ]; then
-    launch -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1
+    launch -u DISPLAY WAYLAND_DISPLAY="$weston_socket" WAYLAND_DEBUG=1
     wait_for_window
     sleep 0.3
     requests() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)$" "$work/app.log" | sed 's/^-> xdg_toplevel@[0-9]*\.//' | sort -u; }
@@ -91,8 +60,7 @@ if [ "$mode" == wayland ]; then
         "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
     close_by_title_bar $((cx + 625)) $((cy - 15))
 else
-    xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
-    launch DISPLAY="$xwayland_display" WAYLAND_DISPLAY="$socket"
+    launch DISPLAY="$xwayland_display" WAYLAND_DISPLAY="$weston_socket"
     wait_for_window
     wid=$(DISPLAY=$xwayland_display timeout 10 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
     check_true "the window is an X window on XWayland" test -n "$wid"

@@ -43,6 +43,24 @@ x11_start() { # x11_start [window manager command...]
     echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
 }
 
+# Starts weston in the X display, its output a 1280 x 1024 window there (its X11 backend), so that
+# its windows can be clicked and grabbed from X. Sets weston_socket, and with --xwayland
+# xwayland_display. Needs XDG_RUNTIME_DIR.
+weston_start() { # weston_start [--xwayland]
+    command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+    weston_socket=varnolix-$$
+    setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman \
+        --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1 &
+    x11_pids+=($!)
+    local i
+    for i in $(seq 200); do
+        [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] && grep -q 'launching.*desktop-shell' "$work/weston.log" && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
+    xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
+}
+
 # Takes a screenshot of the whole screen into $1 (PNG) once it has stopped changing: a loaded
 # machine repaints late.
 x11_shot() {

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# A window destroyed by another X client ends the program as closing it does: exit code 0 and
+# nothing left running.
+# usage: destroyed_window_test.sh <program> <source dir>
+set -u
+bin=$1
+source_dir=$2
+. "$source_dir/tests/e2e/x11_session.sh"
+. "$source_dir/tests/desktops/desktop_checks.sh"
+private_session
+x11_start
+
+launch
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+check_true "the window is shown" test -n "$wid"
+xdotool windowclose "$wid"
+expect_exit "destroying the window from outside"
+finish
