@@ -1,6 +1,6 @@
-#include "platform/error_box.h"
-#include "platform/image_control.h"
 #include "sample_files.h"
+#include "widgets/error_box.h"
+#include "widgets/image_control.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "platform/image_control.h"
-#include "platform/stretch.h"
+#include "pictures/stretch.h"
 #include "sample_files.h"
+#include "widgets/image_control.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/first_placement.h"
+#include "desktop/first_placement.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ void TestWindowFirstPlacement::shownWithTheFrameKnown() {
     QFETCH(std::optional<QMargins>, frame);
     QFETCH(QPoint, clientTopLeft);
     QFETCH(bool, settled);
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     QCOMPARE(placement.whenShown(frame), clientTopLeft);
     QCOMPARE(placement.settled(), settled);
 }
@@ -72,13 +72,13 @@ void TestWindowFirstPlacement::frameToldAfterMapping() {
     QFETCH(QMargins, frame);
     QFETCH(QPoint, standsAt);
     QFETCH(std::optional<QPoint>, movedTo);
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     placement.whenShown(std::nullopt);
     QCOMPARE(placement.whenFrameKnown(frame, standsAt), movedTo);
 }
 
 void TestWindowFirstPlacement::correctedOnlyOnce() {
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     placement.whenShown(std::nullopt);
     QVERIFY(placement.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 332)));
     QVERIFY(placement.settled());
@@ -86,7 +86,7 @@ void TestWindowFirstPlacement::correctedOnlyOnce() {
     QCOMPARE(placement.whenFrameKnown(QMargins(1, 20, 1, 1), QPoint(314, 344)),
              std::optional<QPoint>());
 
-    app::FirstPlacement toldBefore(screen, client);
+    desktop::FirstPlacement toldBefore(screen, client);
     toldBefore.whenShown(QMargins(1, 22, 1, 1));
     QCOMPARE(toldBefore.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 342)),
              std::optional<QPoint>());
