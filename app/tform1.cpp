@@ -5,6 +5,7 @@
 #include "deck/random_generator.h"
 #include "desktop/desktop.h"
 #include "prompt/prompt_view_text.h"
+#include "widgets/error_box.h"
 #include "widgets/window_face_text.h"
 #include "widgets/window_font.h"
 
@@ -26,6 +27,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     widgets::registerWindowFont();
     accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
+    platform::reportPictureErrors(this);
     auto* windowFaceStyle = new widgets::WindowFaceStyle(this);
     for (QLabel* label : findChildren<QLabel*>())
         label->setStyle(windowFaceStyle);
@@ -59,24 +61,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
 }
 
 void TForm1::FormActivate() {
-    practice::resetSurface(practice_);
+    platform::runHandler([this] { practice::resetSurface(practice_); });
 }
 
 void TForm1::Button1Click() {
-    prompt::pressPromptButton(prompt_, deck::programGenerator());
-    describePromptView();
+    platform::runHandler([this] {
+        prompt::pressPromptButton(prompt_, deck::programGenerator());
+        describePromptView();
+    });
 }
 
 void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    practice::penDown(practice_, x, y);
+    platform::runHandler([&] { practice::penDown(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
-    practice::penMove(practice_, x, y);
+    platform::runHandler([&] { practice::penMove(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    practice::penUp();
+    platform::runHandler([] { practice::penUp(); });
 }
 
 void TForm1::describePromptView() {

@@ -1,8 +1,9 @@
 #include "widgets/error_box.h"
 
+#include "widgets/image_control.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
-#include <exception>
 
 namespace platform {
 
@@ -19,30 +20,22 @@ QString errorBoxText(const QString& message) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        showErrorBox(QString::fromUtf8(error.what()));
-        return true;
-    }
-}
-
-void TApplication::showErrorBox(const QString& message) {
+void showErrorBox(const QString& message) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QMessageBox box(QMessageBox::Critical, applicationTitle(applicationFilePath()),
+    QMessageBox box(QMessageBox::Critical,
+                    applicationTitle(QCoreApplication::applicationFilePath()),
                     errorBoxText(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-void reportErrorLater(const QString& message) {
-    if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
-        QMetaObject::invokeMethod(
-            application, [application, message] { application->showErrorBox(message); },
-            Qt::QueuedConnection);
+void reportPictureErrors(QWidget* window) {
+    for (TImage* image : window->findChildren<TImage*>())
+        QObject::connect(image, &TImage::pictureFailed, window, [](const QString& message) {
+            runHandler([&] { showErrorBox(message); });
+        });
 }
 
 } // namespace platform

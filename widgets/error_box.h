@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <utility>
 
 namespace platform {
 
@@ -13,20 +17,29 @@ QString applicationTitle(const QString& executablePath);
 // sorts after ".".
 QString errorBoxText(const QString& message);
 
-// The application object: an error raised while an event is handled ends that handler,
-// cancels any mouse capture and is shown in an application-modal box (stop icon, OK,
-// titled with the application's title); the program goes on.
+// The application object.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-    // Cancels any mouse capture and shows the error box; returns when it is closed.
-    void showErrorBox(const QString& message);
 };
 
-// Shows the error box once the current event has been handled, when the application is a
-// TApplication (for errors met while painting, which must not leave the paint handler).
-void reportErrorLater(const QString& message);
+// Cancels any mouse capture and shows the error in an application-modal box (stop icon, OK,
+// titled with the application's title); returns when it is closed.
+void showErrorBox(const QString& message);
+
+// Runs one of the program's handlers of an event, a signal or a setting. An error raised in it
+// ends it there and is shown in the error box; nothing is rolled back and the program goes on.
+// No exception leaves the handler into Qt's dispatch.
+template <class Handler> void runHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+    }
+}
+
+// Shows in the error box every picture error the image controls of `window` report.
+void reportPictureErrors(QWidget* window);
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "widgets/image_control.h"
 
 #include "pictures/stretch.h"
-#include "widgets/error_box.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -19,20 +18,24 @@ QString TImage::pictureFile() const {
 }
 
 void TImage::setPictureFile(const QString& resourcePath) {
-    if (resourcePath.isEmpty()) {
-        assignPicture(Picture());
-    } else {
-        // Built-in pictures are read where they lie in the program, without a copy.
-        const QResource resource(resourcePath);
-        if (!resource.isValid())
-            throw PictureError("Cannot read picture " + resourcePath.toStdString());
-        assignPicture(Picture::fromFileBytes(
-            resource.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                          resource.size())
-                : resource.uncompressedData()));
+    try {
+        if (resourcePath.isEmpty()) {
+            assignPicture(Picture());
+        } else {
+            // Built-in pictures are read where they lie in the program, without a copy.
+            const QResource resource(resourcePath);
+            if (!resource.isValid())
+                throw PictureError("Cannot read picture " + resourcePath.toStdString());
+            assignPicture(Picture::fromFileBytes(
+                resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                              resource.size())
+                    : resource.uncompressedData()));
+        }
+        pictureFile_ = resourcePath;
+    } catch (const PictureError& error) {
+        reportFailure(error);
     }
-    pictureFile_ = resourcePath;
 }
 
 bool TImage::stretch() const {
@@ -74,7 +77,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     try {
         pixels = &picture_.pixels();
     } catch (const PictureError& error) {
-        reportErrorLater(QString::fromUtf8(error.what()));
+        reportFailure(error);
         return;
     }
     // Plain copies of whole pixels: at a device pixel ratio above 1 the painter repeats
@@ -108,6 +111,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         releaseMouse();
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TImage::reportFailure(const PictureError& error) {
+    // Queued: a layout being built has not connected the signal yet, and a paint must end first.
+    QMetaObject::invokeMethod(
+        this, [this, message = QString::fromUtf8(error.what())] { emit pictureFailed(message); },
+        Qt::QueuedConnection);
 }
 
 // Qt delivers the second press of a double click only as this event.

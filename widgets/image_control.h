@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/picture.h"
+#include "pictures/picture_error.h"
 
 #include <QWidget>
 
@@ -10,8 +11,8 @@ namespace platform {
 // or, with stretch set, over its whole area by dropping or repeating whole rows and columns.
 // A press captures the pointer until its button is released; positions are control pixels
 // and may lie outside the control while captured. Moves are reported with or without a
-// button held. A picture that cannot be decoded shows nothing; its error is reported once,
-// through the error box, after the paint.
+// button held. A picture that cannot be read or decoded shows nothing; its error is reported
+// once, by pictureFailed, after the event that met it has been handled.
 class TImage : public QWidget {
     Q_OBJECT
     // Resource path of the picture the layout gives this control (":/assets/...").
@@ -22,8 +23,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     QString pictureFile() const;
-    // Reads the file's header only; throws PictureError when it cannot be read or is
-    // neither a JPEG nor a 24-bit bitmap. An empty path clears the picture.
+    // Reads the file's header only. An empty path clears the picture; a file that cannot be
+    // read, or is neither a JPEG nor a 24-bit bitmap, is reported and changes nothing.
     void setPictureFile(const QString& resourcePath);
     bool stretch() const;
     void setStretch(bool stretch);
@@ -40,6 +41,7 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void pictureFailed(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,6 +51,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void reportFailure(const PictureError& error);
+
     Picture picture_;
     QString pictureFile_;
     bool stretch_ = false;
