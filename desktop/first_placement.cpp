@@ -2,12 +2,29 @@
 
 #include "desktop/window_placement.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace desktop {
 
-FirstPlacement::FirstPlacement(const QRect& screen, const QSize& client)
-    : screen_(screen), client_(client) {}
+namespace {
+
+int toDevice(int pixels, qreal ratio) {
+    return static_cast<int>(std::lround(pixels * ratio));
+}
+
+} // namespace
+
+FirstPlacement::FirstPlacement(const QRect& screen, const QSize& client, qreal devicePixelRatio)
+    : ratio_(devicePixelRatio),
+      screen_(toDevice(screen.x(), ratio_), toDevice(screen.y(), ratio_),
+              toDevice(screen.width(), ratio_), toDevice(screen.height(), ratio_)),
+      client_(toDevice(client.width(), ratio_), toDevice(client.height(), ratio_)) {}
+
+QPoint FirstPlacement::deviceIndependent(const QPoint& devicePixels) const {
+    return {static_cast<int>(std::lround(devicePixels.x() / ratio_)),
+            static_cast<int>(std::lround(devicePixels.y() / ratio_))};
+}
 
 bool FirstPlacement::isFrame(const QMargins& frame) {
     return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
@@ -23,7 +40,7 @@ QPoint FirstPlacement::whenShown(std::optional<QMargins> frame) {
         settled_ = true;
     }
     placed_ = centredClient(frameUsed_);
-    return placed_;
+    return deviceIndependent(placed_);
 }
 
 std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame,
@@ -40,7 +57,7 @@ std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame,
         return std::nullopt;
     frameUsed_ = frame;
     placed_ = centredClient(frame);
-    return placed_;
+    return deviceIndependent(placed_);
 }
 
 } // namespace desktop

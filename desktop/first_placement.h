@@ -16,16 +16,22 @@ namespace desktop {
 // is centred by its outer size, unless it has moved further from where it was put than framing
 // moves a window: then the learner or the window manager has placed it and it stays. After that the
 // placement is settled for good.
+//
+// The screen, the client area and the results are Qt's device-independent pixels; frames and the
+// client area's place on the screen come as the window system tells them, in device pixels. At a
+// device pixel ratio r the window is centred in device pixels and the client area's top-left is
+// then divided by r and rounded to the nearest pixel, halves away from zero: at most half a
+// device-independent pixel off centre.
 class FirstPlacement {
 public:
-    FirstPlacement(const QRect& screen, const QSize& client);
+    FirstPlacement(const QRect& screen, const QSize& client, qreal devicePixelRatio = 1);
 
     // The client area's top-left when the window is shown; `frame` is the window manager's
     // answer given before mapping, if any.
     QPoint whenShown(std::optional<QMargins> frame);
 
     // The frame the window manager has set after mapping, while the client area stands at
-    // `clientTopLeft`: where the client area must move to, if anywhere.
+    // `clientTopLeft` (device pixels): where the client area must move to, if anywhere.
     std::optional<QPoint> whenFrameKnown(const QMargins& frame, const QPoint& clientTopLeft);
 
     // True once no frame reported later can move the window any more.
@@ -34,8 +40,10 @@ public:
 private:
     static bool isFrame(const QMargins& frame);
     QPoint centredClient(const QMargins& frame) const;
+    QPoint deviceIndependent(const QPoint& devicePixels) const;
 
-    QRect screen_;
+    qreal ratio_;
+    QRect screen_; // device pixels from here on
     QSize client_;
     QMargins frameUsed_;
     QPoint placed_;

@@ -14,7 +14,8 @@ ScreenCentring::ScreenCentring(QWidget* window)
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Show && !placement_) {
         window_->removeEventFilter(this);
-        placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size());
+        placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size(),
+                           window_->devicePixelRatioF());
         // Shown but not yet mapped: a window manager that answers has told its frame by now.
         placeClientAt(placement_->whenShown(
             frameRequested_ ? desktop::requestedFrameExtents(window_) : std::nullopt));

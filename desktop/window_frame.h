@@ -8,6 +8,8 @@
 
 namespace desktop {
 
+// Frames and positions here are the window system's device pixels.
+//
 // Asks the window manager which frame it will put around a top-level window that is not yet
 // shown (EWMH _NET_REQUEST_FRAME_EXTENTS), so that the answer is there by the time the window
 // is shown. Returns whether it asked: not on X11, nor when no window manager says it answers.
