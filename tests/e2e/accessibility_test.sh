@@ -25,7 +25,7 @@ if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
     exit $?
 fi
 
-. "$here/x11_session.sh"
+. "$source_dir/tests/lib/x11_session.sh"
 x11_start
 
 a11y_pids=()

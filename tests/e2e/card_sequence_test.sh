@@ -5,12 +5,10 @@
 set -u
 bin=$1
 source_dir=$2
-. "$(dirname "$0")/x11_session.sh"
+for part in checks x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$faketime_lib" ] || { echo "SKIP: libfaketime is not installed"; exit 77; }
 x11_start
-
-. "$(dirname "$0")/checks.sh"
 
 # Card sizes and draw order, written out again here so that the test does not share the
 # program's tables.

@@ -5,10 +5,8 @@
 set -u
 bin=$1
 source_dir=$2
-. "$(dirname "$0")/x11_session.sh"
+for part in checks x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
 x11_start
-
-. "$(dirname "$0")/checks.sh"
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 purple='rgb(128,0,128)'

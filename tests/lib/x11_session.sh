@@ -1,7 +1,7 @@
-# Sourced by the real-window tests: an Xvfb display with a window manager (openbox unless told),
-# each started in a process group of its own and stopped by that group's PID on exit, helpers
-# included. After x11_start, DISPLAY is set and $work is a scratch folder. The screen is
-# $x11_screen, 1024x768 unless set before.
+# Sourced by the tests that need a display: an Xvfb display with a window manager (openbox unless
+# told) or weston in it, each started in a process group of its own and stopped by that group's
+# PID on exit, helpers included. $work is a scratch folder; after x11_start, DISPLAY is set. The
+# screen is $x11_screen, 1024x768 unless set before.
 
 work=$(mktemp -d)
 x11_pids=()
@@ -13,6 +13,18 @@ x11_stop() {
     rm -rf "$work"
 }
 trap x11_stop EXIT
+
+# A home and runtime folder of the test's own, and nothing of the session that runs the tests:
+# no bus, no Wayland display, no platform or desktop chosen.
+private_session() {
+    mkdir -p "$work/home" "$work/run"
+    chmod 700 "$work/run"
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
+        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE \
+        XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    session_runtime=$work/run
+}
 
 # Starts Xvfb alone; x11_start adds the window manager.
 x11_server() {
@@ -59,26 +71,4 @@ weston_start() { # weston_start [--xwayland]
     done
     [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
     xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
-}
-
-# Takes a screenshot of the whole screen into $1 (PNG) once it has stopped changing: a loaded
-# machine repaints late.
-x11_shot() {
-    local before after i
-    import -window root "$1"; before=$(md5sum <"$1")
-    for i in $(seq 20); do
-        sleep 0.1
-        import -window root "$1"; after=$(md5sum <"$1")
-        [ "$after" == "$before" ] && return
-        before=$after
-    done
-}
-
-# Prints "r,g,b" of pixel (x, y) of PNG $1.
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
-
-# Counts pixels of exact colour $6 ("rgb(r,g,b)") in the rectangle x y w h of PNG $1.
-count_colour() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "$6" -fill white -opaque "$6" \
-        -format '%[fx:int(mean*w*h+.5)]' info:
 }

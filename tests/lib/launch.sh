@@ -1,22 +1,7 @@
-# Sourced by the desktop tests after tests/e2e/x11_session.sh: a private session for the servers
-# and the program, the checks, and the trainer's launches with their exit code and strays.
-
-. "$source_dir/tests/e2e/checks.sh"
-policy() { echo "note $*"; }
+# Sourced after x11_session.sh and checks.sh by the tests that start the trainer $bin and close
+# it: its launches with their exit code, and no process left behind by it or by the servers.
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
-
-# A home and runtime folder of the test's own, and nothing of the session that runs the tests:
-# no bus, no Wayland display, no platform or desktop chosen.
-private_session() {
-    mkdir -p "$work/home" "$work/run"
-    chmod 700 "$work/run"
-    export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
-        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE \
-        XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-    session_runtime=$work/run
-}
 
 # Processes still running that carry <text> in their environment.
 processes_with() {
@@ -67,25 +52,4 @@ finish() {
     echo "$failures failed"
     [ "$failures" -eq 0 ]
     exit
-}
-
-# Under a compositor that tells a program nothing of where its window is: the client area's
-# top-left on the screen, found where the legend card stands, less its place in the window.
-# Needs $find_picture.
-locate() {
-    local x y
-    [ -s "$work/legend.ppm" ] || convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
-    x11_shot "$work/screen.png"
-    convert "$work/screen.png" "$work/screen.ppm"
-    read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
-    [ -n "${x:-}" ] && echo $((x - 472)) $((y - 24))
-}
-# Waits for the window to show its legend card and sets cx, cy to its client area's top-left.
-wait_for_window() {
-    local i
-    for i in $(seq 100); do
-        read -r cx cy < <(locate) && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); finish
 }

@@ -1,0 +1,22 @@
+# Sourced after launch.sh by the tests under a compositor that tells a program nothing of where
+# its window is: the trainer's window found on the screen by its legend card. Needs $find_picture.
+
+# The client area's top-left on the screen, found where the legend card stands, less its place in
+# the window.
+locate() {
+    local x y
+    [ -s "$work/legend.ppm" ] || convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
+    x11_shot "$work/screen.png"
+    convert "$work/screen.png" "$work/screen.ppm"
+    read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
+    [ -n "${x:-}" ] && echo $((x - 472)) $((y - 24))
+}
+# Waits for the window to show its legend card and sets cx, cy to its client area's top-left.
+wait_for_window() {
+    local i
+    for i in $(seq 100); do
+        read -r cx cy < <(locate) && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); finish
+}
