@@ -5,7 +5,7 @@
 set -u
 bin=$1
 source_dir=$2
-for part in checks x11_session launch; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_start
 

@@ -12,7 +12,7 @@ find_picture=$3
 mode=$4
 screenshot=${5:-}
 x11_screen=1280x1024
-for part in checks x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
 host_display=$DISPLAY

@@ -14,7 +14,7 @@ x11_screen=1280x1024
 screen_w=1280
 screen_h=1024
 here=$(dirname "$0")
-for part in checks x11_session screen launch; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 
 # How each window manager is started, how it frames the window and what it does with a request

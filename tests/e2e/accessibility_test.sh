@@ -25,7 +25,7 @@ if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
     exit $?
 fi
 
-. "$source_dir/tests/lib/x11_session.sh"
+for part in checks wait x11_session; do . "$source_dir/tests/lib/$part.sh"; done
 x11_start
 
 a11y_pids=()

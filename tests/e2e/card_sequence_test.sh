@@ -5,7 +5,7 @@
 set -u
 bin=$1
 source_dir=$2
-for part in checks x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$faketime_lib" ] || { echo "SKIP: libfaketime is not installed"; exit 77; }
 x11_start

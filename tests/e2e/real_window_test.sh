@@ -5,7 +5,7 @@
 set -u
 bin=$1
 source_dir=$2
-for part in checks x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen; do . "$source_dir/tests/lib/$part.sh"; done
 x11_start
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"

@@ -1,16 +1,19 @@
-# Sourced after x11_session.sh and checks.sh by the tests that start the trainer $bin and close
-# it: its launches with their exit code, and no process left behind by it or by the servers.
+# Sourced after checks.sh, wait.sh and x11_session.sh by the tests that start the trainer $bin and
+# close it: its launches with their exit code, and no process left behind by it or the servers.
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 
 # Processes still running that carry <text> in their environment.
 processes_with() {
-    local p
-    for p in /proc/[0-9]*; do
-        [ "${p#/proc/}" == "$$" ] && continue
-        grep -qzx -- "$1" "$p/environ" 2>/dev/null && echo "${p#/proc/} $(tr '\0' ' ' <"$p/cmdline")"
+    local file p
+    for file in $(grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null); do
+        p=${file#/proc/}; p=${p%/environ}
+        [ "$p" == "$$" ] && continue
+        echo "$p $(tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline")"
     done
 }
+# Whether no process carries <text>; sets left to those that do.
+none_with() { left=$(processes_with "$1"); [ -z "$left" ]; }
 
 # Starts the trainer, marked so that whatever it leaves running can be found.
 launches=0
@@ -21,11 +24,11 @@ launch() { # launch [environment settings...]
     app_pid=$!
 }
 
-# Waits for the trainer's exit: its code must be 0, and nothing it started may outlive it.
+# Waits for the trainer's exit: its code must be 0, and nothing it started may outlive it (its
+# children get a moment to end with it).
 expect_exit() { # expect_exit <description>
-    local rc i
-    for i in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    local rc
+    if ! wait_for_end 20 "$app_pid"; then
         # Still there: say where each of its threads waits, for whoever reads the failure.
         echo "the program still runs: $(grep -E '^State' "/proc/$app_pid/status" 2>/dev/null)"
         local task
@@ -37,16 +40,15 @@ expect_exit() { # expect_exit <description>
     wait "$app_pid"; rc=$?
     check "exit code after $1" "$rc" 0
     [ "$rc" == 0 ] || cat "$work/app.log"
-    sleep 0.2
-    check "no process left behind after $1" "$(processes_with "$launch_mark")" ""
+    until_true 5 none_with "$launch_mark"
+    check "no process left behind after $1" "$left" ""
 }
 
-# Stops the servers and checks that none of them, nor anything they started, still runs.
+# Stops the servers and checks that none of them, nor anything they started, still runs once
+# their helpers have had a moment to end.
 finish() {
     x11_stop
-    sleep 0.2
-    local left
-    left=$(processes_with "XDG_RUNTIME_DIR=$session_runtime")
+    until_true 5 none_with "XDG_RUNTIME_DIR=$session_runtime"
     check "no server or helper left behind" "$left" ""
     [ -z "$left" ] || kill $(cut -d' ' -f1 <<<"$left") 2>/dev/null
     echo "$failures failed"

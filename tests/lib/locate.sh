@@ -11,12 +11,8 @@ locate() {
     read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
     [ -n "${x:-}" ] && echo $((x - 472)) $((y - 24))
 }
+located() { read -r cx cy < <(locate); }
 # Waits for the window to show its legend card and sets cx, cy to its client area's top-left.
 wait_for_window() {
-    local i
-    for i in $(seq 100); do
-        read -r cx cy < <(locate) && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); finish
+    wait_for 30 "the window to show its legend card" located || { cat "$work/app.log"; finish; }
 }

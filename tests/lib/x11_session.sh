@@ -10,6 +10,7 @@ x11_stop() {
     local pid
     for pid in "${x11_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
     for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    x11_pids=()
     rm -rf "$work"
 }
 trap x11_stop EXIT
@@ -26,31 +27,35 @@ private_session() {
     session_runtime=$work/run
 }
 
+x11_answers() { xprop -root >/dev/null 2>&1; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_running_or_gone() { wm_running || ended "$1"; }
+weston_ready() { # weston_ready <line in its log...>
+    [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || return 1
+    local line
+    for line in "$@"; do grep -q "$line" "$work/weston.log" || return 1; done
+}
+
 # Starts Xvfb alone; x11_start adds the window manager.
 x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
     setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     x11_pids+=($!)
-    local i
-    for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+    until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
-    for i in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+    until_true 5 x11_answers || { echo "SKIP: the X server does not answer"; cat "$work/xvfb.log"; exit 77; }
 }
 
 x11_start() { # x11_start [window manager command...]
-    local wm=("$@") i
+    local wm=("$@")
     [ ${#wm[@]} -gt 0 ] || wm=(openbox)
     x11_server
     local attempt
     for attempt in 1 2 3; do
         setsid "${wm[@]}" >"$work/wm.log" 2>&1 &
         x11_pids+=($!)
-        for i in $(seq 200); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "${x11_pids[-1]}" 2>/dev/null || break
-            sleep 0.05
-        done
+        until_true 10 wm_running_or_gone "${x11_pids[-1]}"
+        wm_running && return 0
     done
     echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
 }
@@ -64,11 +69,8 @@ weston_start() { # weston_start [--xwayland]
     setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman \
         --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1 &
     x11_pids+=($!)
-    local i
-    for i in $(seq 200); do
-        [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] && grep -q 'launching.*desktop-shell' "$work/weston.log" && break
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
+    local ready=('launching.*desktop-shell')
+    [ "${1:-}" == --xwayland ] && ready+=('xserver listening on display')
+    wait_for 10 "weston to start" weston_ready "${ready[@]}" || { cat "$work/weston.log"; exit 1; }
     xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
 }
