@@ -66,6 +66,7 @@ told() { [ -n "$(extents "$wid")" ]; }
 
 # What the window is told by the window manager, and its property changes, from xev into
 # $work/events; xev watches once it reports a property set on the window after it started.
+# Configure events tell a change of size even when the window manager has undone it since.
 watch_window() {
     xev -id "$wid" -event structure -event property >"$work/events" 2>&1 &
     xev_pid=$!
@@ -79,17 +80,18 @@ configured_sizes() {
         awk '{print $2 "x" $4}' | tr -d , | sort -u
 }
 # A window manager handles requests in the order they come: once it answers one more, sent after
-# the others, it has handled them all. The one more is a request for the size the window has,
-# which it answers with a ConfigureNotify, as ICCCM asks. i3 answers none; its reply on its own
-# socket comes after it has handled the X events sent before. Needs the window watched.
+# the others, it has handled them all. The one more asks to keep the window above the others,
+# which every one of them but i3 answers in _NET_WM_STATE; a second takes it back. i3 keeps no
+# such state; its reply on its own socket comes after it has handled the X events sent before.
 wm_round_trip() {
     if [ "$desktop" == i3 ]; then i3-msg -t get_version >/dev/null; return; fi
-    local before
-    before=$(stat -c %s "$work/events")
-    xdotool windowsize "$wid" 642 360
-    wait_for 10 "$desktop to answer a request for the window's own size" configured_since "$before"
+    wmctrl -ir "$wid" -b add,above
+    wait_for 10 "$desktop to keep the window above the others" above
+    wmctrl -ir "$wid" -b remove,above
+    wait_for 10 "$desktop to take that back" not_above
 }
-configured_since() { tail -c +$(($1 + 1)) "$work/events" | grep -qa ConfigureNotify; }
+above() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
+not_above() { ! above; }
 grown() { [ "$(client_size "$wid")" != 642x360 ]; }
 painted() { [ "$(pixel "$1" $((cx + 8)) $((cy + 8)))" != "0,0,0" ]; }
 
@@ -109,9 +111,7 @@ for n in $(seq 10); do
     kill "$expose_pid" 2>/dev/null; wait "$expose_pid" 2>/dev/null
     # Settled once the frame is told and the window manager has handled all it was sent before.
     [ $frame == told ] && wait_for 10 "$desktop to tell the frame" told
-    watch_window
     wm_round_trip
-    unwatch_window
     read -r cx cy < <(client_at "$wid")
     ex=unseen ey=unseen
     read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching)
