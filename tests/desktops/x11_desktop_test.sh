@@ -98,23 +98,22 @@ painted() { [ "$(pixel "$1" $((cx + 8)) $((cy + 8)))" != "0,0,0" ]; }
 centred=0
 jumps=()
 for n in $(seq 10); do
-    # The watcher must select the window's exposure between its creation and its mapping, racing
-    # the window manager; on a loaded machine it wins only when it runs first.
-    nice -n -10 "$first_expose" >"$work/expose" 2>/dev/null &
+    "$first_expose" >"$work/expose" &
     expose_pid=$!
     wait_for 5 "first_expose to watch" grep -q watching "$work/expose"
     launch
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
     [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; failures=$((failures + 1)); break; }
-    # first_expose ends at the window's first expose; without one the jump is "unseen".
+    # first_expose ends at the window's first expose. It asks for the window's exposures when it
+    # sees the window created: should the window manager show the window before that, the first
+    # expose goes unseen.
     until_true 5 ended "$expose_pid"
     kill "$expose_pid" 2>/dev/null; wait "$expose_pid" 2>/dev/null
     # Settled once the frame is told and the window manager has handled all it was sent before.
     [ $frame == told ] && wait_for 10 "$desktop to tell the frame" told
     wm_round_trip
     read -r cx cy < <(client_at "$wid")
-    ex=unseen ey=unseen
-    read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching)
+    read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching) || { ex=unseen ey=unseen; }
     if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
 
     check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
