@@ -27,8 +27,9 @@ private_session() {
     session_runtime=$work/run
 }
 
-x11_answers() { xprop -root >/dev/null 2>&1; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A server that accepts a connection but never answers would hold a bare X client forever.
+x11_answers() { timeout 5 xprop -root >/dev/null 2>&1; }
+wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wm_running_or_gone() { wm_running || ended "$1"; }
 weston_ready() { # weston_ready <line in its log...>
     [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || return 1
@@ -39,11 +40,11 @@ weston_ready() { # weston_ready <line in its log...>
 # Starts Xvfb alone; x11_start adds the window manager.
 x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x11_pids+=($!)
     until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
-    until_true 5 x11_answers || { echo "SKIP: the X server does not answer"; cat "$work/xvfb.log"; exit 77; }
+    until_true 10 x11_answers || { echo "FAIL: the X server does not answer"; cat "$work/xvfb.log"; exit 1; }
 }
 
 x11_start() { # x11_start [window manager command...]
