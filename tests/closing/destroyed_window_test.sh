@@ -5,8 +5,7 @@
 set -u
 bin=$1
 source_dir=$2
-. "$source_dir/tests/e2e/x11_session.sh"
-. "$source_dir/tests/desktops/desktop_checks.sh"
+for part in checks wait x11_session launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_start
 

@@ -9,8 +9,7 @@ source_dir=$2
 find_picture=$3
 widener=$4
 x11_screen=1280x1024
-. "$source_dir/tests/e2e/x11_session.sh"
-. "$source_dir/tests/desktops/desktop_checks.sh"
+for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
 weston_start

@@ -12,9 +12,7 @@ find_picture=$3
 mode=$4
 screenshot=${5:-}
 x11_screen=1280x1024
-here=$(dirname "$0")
-. "$source_dir/tests/e2e/x11_session.sh"
-. "$here/desktop_checks.sh"
+for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
 host_display=$DISPLAY
@@ -39,8 +37,8 @@ close_by_title_bar() { # close_by_title_bar <x> <y>
 
 if [ "$mode" == wayland ]; then
     launch -u DISPLAY WAYLAND_DISPLAY="$weston_socket" WAYLAND_DEBUG=1
+    # On the screen, the window has had its first commit, and all it asked before.
     wait_for_window
-    sleep 0.3
     requests() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)$" "$work/app.log" | sed 's/^-> xdg_toplevel@[0-9]*\.//' | sort -u; }
     check "native Wayland: caption" "$(requests set_title)" "set_title(\"$caption\")"
     check "minimum size" "$(requests set_min_size)" "set_min_size(642, 360)"
@@ -52,8 +50,10 @@ if [ "$mode" == wayland ]; then
     first_paint
     policy "Qt's own title bar on native Wayland shows minimise and maximise buttons whatever the window allows"
     xdotool mousemove --sync $((cx + 602)) $((cy - 15)) click 1
-    sleep 0.5
-    check_true "the click reached the maximise button" grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/app.log"
+    check_true "the click reached the maximise button" until_true 10 grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/app.log"
+    # Weston answers with a configure event, which the program acknowledges.
+    answered() { sed -n '/set_maximized()/,$p' "$work/app.log" | grep -q 'xdg_surface@[0-9]*\.ack_configure('; }
+    check_true "weston answers the maximise request and the program acknowledges it" until_true 10 answered
     read -r mx my < <(locate)
     check "the maximise button leaves the window as it is" "${mx:-gone},${my:-gone}" "$cx,$cy"
     check "still one buffer size" \

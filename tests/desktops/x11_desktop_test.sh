@@ -14,8 +14,7 @@ x11_screen=1280x1024
 screen_w=1280
 screen_h=1024
 here=$(dirname "$0")
-. "$source_dir/tests/e2e/x11_session.sh"
-. "$here/desktop_checks.sh"
+for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 
 # How each window manager is started, how it frames the window and what it does with a request
@@ -56,7 +55,6 @@ x11_start "${wm[@]}"
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
 convert "$source_dir/assets/legend.jpg" "$work/legend.png"
 
-client_at() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'; }
 # The frame's left, right, top and bottom as the window manager tells them; nothing if it does not.
 extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ,; }
 parent_at() {
@@ -64,33 +62,62 @@ parent_at() {
     parent=$(xwininfo -children -id "$1" | awk '/Parent window id/{print $4}')
     xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
+told() { [ -n "$(extents "$wid")" ]; }
+
+# What the window is told by the window manager, and its property changes, from xev into
+# $work/events; xev watches once it reports a property set on the window after it started.
+# Configure events tell a change of size even when the window manager has undone it since.
+watch_window() {
+    xev -id "$wid" -event structure -event property >"$work/events" 2>&1 &
+    xev_pid=$!
+    wait_for 10 "xev to watch the window" marked_and_seen
+}
+marked_and_seen() { xprop -id "$wid" -f _VARNOLIX_MARK 8s -set _VARNOLIX_MARK 1; grep -qa _VARNOLIX_MARK "$work/events"; }
+unwatch_window() { kill "$xev_pid"; wait "$xev_pid" 2>/dev/null; }
+# The sizes the window was configured to while watched, one "WxH" a line.
+configured_sizes() {
+    grep -a -A1 ConfigureNotify "$work/events" | grep -ao 'width [0-9]*, height [0-9]*' |
+        awk '{print $2 "x" $4}' | tr -d , | sort -u
+}
+# A window manager handles requests in the order they come: once it answers one more, sent after
+# the others, it has handled them all. The one more asks to keep the window above the others,
+# which every one of them but i3 answers in _NET_WM_STATE; a second takes it back. i3 keeps no
+# such state; its reply on its own socket comes after it has handled the X events sent before.
+wm_round_trip() {
+    if [ "$desktop" == i3 ]; then i3-msg -t get_version >/dev/null; return; fi
+    wmctrl -ir "$wid" -b add,above
+    wait_for 10 "$desktop to keep the window above the others" above
+    wmctrl -ir "$wid" -b remove,above
+    wait_for 10 "$desktop to take that back" not_above
+}
+above() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
+not_above() { ! above; }
+grown() { [ "$(client_size "$wid")" != 642x360 ]; }
+painted() { [ "$(pixel "$1" $((cx + 8)) $((cy + 8)))" != "0,0,0" ]; }
 
 centred=0
 jumps=()
 for n in $(seq 10); do
     "$first_expose" >"$work/expose" &
-    watch_pid=$!
-    for i in $(seq 100); do grep -q watching "$work/expose" && break; sleep 0.02; done
+    expose_pid=$!
+    wait_for 5 "first_expose to watch" grep -q watching "$work/expose"
     launch
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
     [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; failures=$((failures + 1)); break; }
-    for i in $(seq 100); do kill -0 "$watch_pid" 2>/dev/null || break; sleep 0.02; done
-    kill "$watch_pid" 2>/dev/null; wait "$watch_pid" 2>/dev/null
-    # Settled once the frame is told (where it is) and the position holds for a tenth of a second.
-    last=""
-    for i in $(seq 60); do
-        now="$(client_at "$wid") $(extents "$wid")"
-        if [ "$now" == "$last" ] && { [ $frame != told ] || [ -n "$(extents "$wid")" ]; }; then break; fi
-        last=$now
-        sleep 0.05
-    done
+    # first_expose ends at the window's first expose. It asks for the window's exposures when it
+    # sees the window created: should the window manager show the window before that, the first
+    # expose goes unseen.
+    until_true 5 ended "$expose_pid"
+    kill "$expose_pid" 2>/dev/null; wait "$expose_pid" 2>/dev/null
+    # Settled once the frame is told and the window manager has handled all it was sent before.
+    [ $frame == told ] && wait_for 10 "$desktop to tell the frame" told
+    wm_round_trip
     read -r cx cy < <(client_at "$wid")
-    ex=unseen ey=unseen
-    read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching)
+    read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching) || { ex=unseen ey=unseen; }
     if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
 
     check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
-    check "launch $n: client area" "$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "642x360"
+    check "launch $n: client area" "$(client_size "$wid")" "642x360"
     hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
     check "launch $n: minimum and maximum size hints" \
         "$(grep -o 'imum size: [0-9]* by [0-9]*' <<<"$hints" | tr '\n' ' ')" "imum size: 642 by 360 imum size: 642 by 360 "
@@ -113,25 +140,25 @@ for n in $(seq 10); do
 
     if [ "$n" == 1 ]; then
         # A window not painted yet is black; a loaded machine paints late.
-        for i in $(seq 30); do
-            x11_shot "$work/start.png"
-            [ "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" != "0,0,0" ] && break
-            sleep 0.1
-        done
+        wait_for_screen 10 "the first paint" "$work/start.png" painted "$work/start.png"
         check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
         check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
         convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
         check "legend card in the prompt panel" "$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1)" 0
         [ -z "$screenshot" ] || convert "$work/start.png" -crop "$((ow + 16))x$((oh + 16))+$((ox - 8))+$((oy - 8))" +repage -resize 50% "$screenshot"
 
+        watch_window
         wmctrl -ir "$wid" -b add,maximized_vert,maximized_horz
-        sleep 0.5
-        size=$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
         if [ $maximise == ignored ]; then
-            check "a maximise request leaves the client area" "$size" "642x360"
+            wm_round_trip
+            check "a maximise request leaves the client area" "$(client_size "$wid")" "642x360"
+            check "a maximise request configures the window to no other size" \
+                "$(configured_sizes | grep -vx 642x360)" ""
         else
-            policy "maximised to $size"
+            wait_for 10 "$desktop to maximise the window" grown
+            policy "maximised to $(client_size "$wid")"
         fi
+        unwatch_window
     fi
     wmctrl -ic "$wid"
     expect_exit "launch $n closed by the window manager"
@@ -142,24 +169,24 @@ done
 if [ "$desktop" == openbox ]; then
     setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
     x11_pids+=($!)
-    for i in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+    wait_for 10 "the session bus" test -s "$work/bus"
     bus=$(head -n 1 "$work/bus")
     a11y_bus=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
     dbus-send --bus="$bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
     launch DBUS_SESSION_BUS_ADDRESS="$bus"
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
-    on_a11y_bus=no
-    for i in $(seq 100); do
+    on_a11y_bus() {
+        local name pid
         for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o ':[0-9.]*'); do
             pid=$(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | grep -o '[0-9]*$')
-            [ "$pid" == "$app_pid" ] && on_a11y_bus=yes
+            [ "$pid" == "$app_pid" ] && return 0
         done
-        [ $on_a11y_bus == yes ] && break
-        sleep 0.1
-    done
-    check "with a session bus and a screen reader on, the program joins the accessibility bus" "$on_a11y_bus" yes
+        return 1
+    }
+    check_true "with a session bus and a screen reader on, the program joins the accessibility bus" \
+        until_true 10 on_a11y_bus
     wmctrl -ic "$wid"
     expect_exit "a launch with a session bus"
 fi

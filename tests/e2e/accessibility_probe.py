@@ -91,21 +91,48 @@ def on_event(event):
         pass
 
 
-def press(keys):
-    """Presses keys in the window and collects for a moment what a screen reader is told."""
+def dispatch():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def press(keys, heard_enough):
+    """Presses keys in the window and collects what a screen reader is told until
+    heard_enough(events) holds, for ten seconds at most. The program answers a call after all it
+    told before, so one call to it then brings in the rest of what the key press told."""
     heard.clear()
     subprocess.run(["xdotool", "key", "--window", window_id, "--clearmodifiers", keys], check=True)
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + 1.5
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
+    deadline = time.monotonic() + 10
+    dispatch()
+    while not heard_enough(heard) and time.monotonic() < deadline:
         time.sleep(0.02)
+        dispatch()
+    extents(window)
+    dispatch()
     return list(heard)
 
 
 def heard_event(events, kind, name):
     return any(e[0].startswith(kind) and e[1] == name for e in events)
+
+
+def focus_to(name):
+    """Whether the events tell that the object called name gained the focus."""
+    return lambda events: any(e[1] == name and (e[0].startswith("focus:") or (
+        e[0].startswith("object:state-changed:focused") and e[3] == 1)) for e in events)
+
+
+def focus_moved(events):
+    return any(e[0].startswith("focus:") or (e[0].startswith("object:state-changed:focused")
+                                            and e[3] == 1) for e in events)
+
+
+def expect(what, keys, heard_enough):
+    """Presses keys and checks that a screen reader is told what heard_enough asks for."""
+    events = press(keys, heard_enough)
+    check(what, heard_enough(events), events)
+    return events
 
 
 app = find_app()
@@ -162,31 +189,28 @@ pyatspi.Registry.registerEventListener(
     "object:state-changed:showing", "object:property-change:accessible-name",
     "object:property-change:accessible-description")
 
-events = press("Tab")
-check("Tab: focus on the first tick box",
-      heard_event(events, "object:state-changed:focused", "Vokale (am Wortanfang)")
-      or heard_event(events, "focus:", "Vokale (am Wortanfang)"), events)
-events = press("space")
-check("Space: the tick box reports unticked",
-      ("object:state-changed:checked", "Vokale (am Wortanfang)", pyatspi.ROLE_CHECK_BOX, 0)
-      in events, events)
-events = press("shift+Tab")
-check("shift+Tab: focus back on the prompt button",
-      heard_event(events, "object:state-changed:focused", "Neue Vorgabe")
-      or heard_event(events, "focus:", "Neue Vorgabe"), events)
+expect("Tab: focus on the first tick box", "Tab", focus_to("Vokale (am Wortanfang)"))
+expect("Space: the tick box reports unticked", "space", lambda events:
+       ("object:state-changed:checked", "Vokale (am Wortanfang)", pyatspi.ROLE_CHECK_BOX, 0)
+       in events)
+expect("shift+Tab: focus back on the prompt button", "shift+Tab", focus_to("Neue Vorgabe"))
 
 
 def prompt_and_answer(mode):
     card = next_stop_card()
     character = STOPS[card - 17]
-    events = press("space")
+    told = {
+        "the button is renamed": lambda events: heard_event(
+            events, "object:property-change:accessible-name", "Vorgabe erläutern"),
+        "the prompt view's new text is announced": lambda events: heard_event(
+            events, "object:property-change:accessible-description", "Vorgabe"),
+        "the cover shows": lambda events:
+            ("object:state-changed:showing", "Abdeckung", pyatspi.ROLE_IMAGE, 1) in events,
+    }
+    events = press("space", lambda events: all(said(events) for said in told.values()))
     asked = view.description
-    check(f"{mode}, card {card}: the button is renamed",
-          heard_event(events, "object:property-change:accessible-name", "Vorgabe erläutern"), events)
-    check(f"{mode}, card {card}: the prompt view's new text is announced",
-          heard_event(events, "object:property-change:accessible-description", "Vorgabe"), events)
-    check(f"{mode}, card {card}: the cover shows",
-          ("object:state-changed:showing", "Abdeckung", pyatspi.ROLE_IMAGE, 1) in events, events)
+    for what, said in told.items():
+        check(f"{mode}, card {card}: {what}", said(events), events)
     check(f"{mode}, card {card}: extents inside the panel", inside(extents(view), extents(panel)),
           (extents(view), extents(panel)))
     if mode == "character":
@@ -195,12 +219,10 @@ def prompt_and_answer(mode):
     else:
         check(f"explanation, card {card}: the character is not told",
               character not in asked and "Zeichen" not in asked and "Transkription" in asked, asked)
-    events = press("space")
+    expect(f"{mode}, card {card}: the answer is announced", "space", lambda events:
+           heard_event(events, "object:property-change:accessible-description", "Vorgabe")
+           and heard_event(events, "object:property-change:accessible-name", "Neue Vorgabe"))
     whole = view.description
-    check(f"{mode}, card {card}: the answer is announced",
-          heard_event(events, "object:property-change:accessible-description", "Vorgabe")
-          and heard_event(events, "object:property-change:accessible-name", "Neue Vorgabe"),
-          events)
     if mode == "character":
         check(f"character, card {card}: the whole card after the answer",
               whole.startswith(asked + "; Beispiel für Aussprache: ")
@@ -214,19 +236,16 @@ for _ in range(3):
     prompt_and_answer("character")
 
 # To the radio buttons and on to the second with an arrow key, then back to the button.
-for _ in range(6):
-    events = press("Tab")
-check("Tab reaches the first radio button",
-      heard_event(events, "object:state-changed:focused", "Vorgabe eines Sanskrit - Zeichens")
-      or heard_event(events, "focus:", "Vorgabe eines Sanskrit - Zeichens"), events)
-events = press("Down")
-check("Down selects the second radio button",
-      ("object:state-changed:checked", "Vorgabe der Erklärung eines Zeichens",
-       pyatspi.ROLE_RADIO_BUTTON, 1) in events, events)
+for n in range(5):
+    expect(f"Tab {n + 1} moves the focus", "Tab", focus_moved)
+expect("Tab reaches the first radio button", "Tab", focus_to("Vorgabe eines Sanskrit - Zeichens"))
+expect("Down selects the second radio button", "Down", lambda events:
+       ("object:state-changed:checked", "Vorgabe der Erklärung eines Zeichens",
+        pyatspi.ROLE_RADIO_BUTTON, 1) in events)
+back = focus_to("Neue Vorgabe")
 for _ in range(12):
-    events = press("shift+Tab")
-    if heard_event(events, "object:state-changed:focused", "Neue Vorgabe") \
-            or heard_event(events, "focus:", "Neue Vorgabe"):
+    events = expect("shift+Tab moves the focus", "shift+Tab", focus_moved)
+    if back(events):
         break
 else:
     check("shift+Tab leads back to the prompt button", False, events)

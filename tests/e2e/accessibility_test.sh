@@ -25,7 +25,7 @@ if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
     exit $?
 fi
 
-. "$here/x11_session.sh"
+for part in checks wait x11_session; do . "$source_dir/tests/lib/$part.sh"; done
 x11_start
 
 a11y_pids=()
@@ -40,11 +40,11 @@ trap a11y_stop EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 a11y_pids+=($!)
 # Waits for the launcher's own name: asking the bus for it would start a second launcher.
-for i in $(seq 100); do
+bus_launched() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.05
-done
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for 10 "the accessibility bus" bus_launched || { cat "$work/bus.log"; exit 1; }
 /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
 a11y_pids+=($!)
 
@@ -62,6 +62,7 @@ xdotool windowactivate --sync "$wid" 2>/dev/null
 result=$?
 
 wmctrl -ic "$wid"
+wait_for 20 "the program to end after closing" ended "$app_pid" || kill "$app_pid"
 wait "$app_pid"
 exit_code=$?
 a11y_pids=("${a11y_pids[@]:0:2}")

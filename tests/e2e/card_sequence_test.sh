@@ -5,12 +5,11 @@
 set -u
 bin=$1
 source_dir=$2
-. "$(dirname "$0")/x11_session.sh"
+for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$faketime_lib" ] || { echo "SKIP: libfaketime is not installed"; exit 77; }
+private_session
 x11_start
-
-. "$(dirname "$0")/checks.sh"
 
 # Card sizes and draw order, written out again here so that the test does not share the
 # program's tables.
@@ -55,35 +54,38 @@ white_rows() { # white_rows <shot> <x> <y> <w> <h>: whether the client rectangle
 
 # A sanitizer runtime must come first among the preloaded libraries.
 preload=$(ldd "$bin" | awk '/libasan/ {print $3 ":"}')$faketime_lib
-LD_PRELOAD=$preload FAKETIME="2026-12-15 13:45:07" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
-    "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
+launch LD_PRELOAD="$preload" FAKETIME="2026-12-15 13:45:07" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC
 seed=$((((13 * 60 + 45) * 60 + 7) * 1000))
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
-[ -n "$wid" ] || { echo "FAIL: no window appeared"; exit 1; }
-sleep 0.5
-read -r cx cy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep 0.1; }
+wait_for_x_window "$work/start.png"
+# The program handles clicks in the order they come; each prompt below waits until the screen
+# shows the card it expects.
+click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
 press_button() { click 490 328; }
 toggle() { click 24 $((${box_y[$1]} + 10)); if [ -n "${ticked[$1]:-}" ]; then unset "ticked[$1]"; else ticked[$1]=1; fi; }
 
+# Whether shot $1 shows the prompt: card rows $shown in place and the cover's rectangle white.
+prompt_shown() { [ "$(rows_differ "$1" "$card" "$left" $shown)" == 0 ] && [ "$(white_rows "$1" $cover)" == 1 ]; }
+whole_shown() { [ "$(rows_differ "$1" "$card" "$left" 0 "$h")" == 0 ]; }
+
 prompts() { # prompts <mode: character|explanation> <count>
-    local i w h left shot
+    local i w h left shown cover where hidden covered shot=$work/prompt.png
     for i in $(seq "$2"); do
         next_card; w=$(card_width "$card"); h=$(card_height "$card")
         left=$(half $((169 - w)))
-        press_button
-        shot="$work/prompt.png"; x11_shot "$shot"
         if [ "$1" == character ]; then
-            check "card $card shown above the cover" "$(rows_differ "$shot" "$card" "$left" 0 95)" 0
-            check "card $card covered from row 95" "$(white_rows "$shot" $((464 + left)) $((8 + 111)) "$w" 114)" 1
+            shown="0 95" cover="$((464 + left)) $((8 + 111)) $w 114"
+            where="above the cover" hidden="from row 95"
         else
-            local covered; covered=$(half "$h")
-            check "card $card shown below the cover" "$(rows_differ "$shot" "$card" "$left" "$covered" "$h")" 0
-            check "card $card covered for $covered rows" "$(white_rows "$shot" $((464 + left)) $((8 + 16)) "$w" "$covered")" 1
+            covered=$(half "$h")
+            shown="$covered $h" cover="$((464 + left)) $((8 + 16)) $w $covered"
+            where="below the cover" hidden="for $covered rows"
         fi
         press_button
-        x11_shot "$shot"
+        wait_for_screen 10 "card $card as the prompt" "$shot" prompt_shown "$shot"
+        check "card $card shown $where" "$(rows_differ "$shot" "$card" "$left" $shown)" 0
+        check "card $card covered $hidden" "$(white_rows "$shot" $cover)" 1
+        press_button
+        wait_for_screen 10 "card $card whole" "$shot" whole_shown "$shot"
         check "card $card whole after the answer" "$(rows_differ "$shot" "$card" "$left" 0 "$h")" 0
     done
 }
@@ -98,8 +100,6 @@ toggle CheckBox3; toggle CheckBox1
 prompts character 8
 
 wmctrl -ic "$wid"
-wait "$app_pid"
-check "exit code" "$?" 0
+expect_exit "closing the window"
 [ "$failures" -eq 0 ] || cat "$work/app.log"
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

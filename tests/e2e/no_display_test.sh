@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
 
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 
 expected='varnolix: Keine grafische Oberfläche erreichbar – das Programm braucht einen Desktop (DISPLAY oder WAYLAND_DISPLAY).'
 unused=$((30000 + RANDOM))

@@ -5,21 +5,16 @@
 set -u
 bin=$1
 source_dir=$2
-. "$(dirname "$0")/x11_session.sh"
+for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
+private_session
 x11_start
 
-. "$(dirname "$0")/checks.sh"
-
-caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 purple='rgb(128,0,128)'
 
+# Starts the trainer and waits for its first paint, grabbed into start.png.
 start_app() {
-    "$bin" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
-    [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
-    sleep 0.5
-    read -r cx cy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+    launch
+    wait_for_x_window "$work/start.png"
 }
 # Purple pixels on the practice surface outside the three purple caption labels.
 strokes_on_surface() {
@@ -64,11 +59,18 @@ instructions=312,24,126,61 # Label2, Label3, Label11, Label15
 at() { echo $((cx + $1)) $((cy + $2)); }
 close_app() { # close_app <description>: the window manager closes the window; exit code must be 0
     wmctrl -ic "$wid"
-    local rc i
-    for i in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    wait "$app_pid"; rc=$?
-    check "exit code after closing $1" "$rc" 0
+    expect_exit "closing $1"
 }
+# Whether shot $1 shows purple within 15 pixels of client point x y: a stroke's end drawn (the
+# surface shows the photo 449/460 as wide, so a stroke ends up to 10 pixels left of the pointer).
+purple_near() { # purple_near <shot> <x> <y>
+    [ "$(count_colour "$1" $((cx + $2 - 15)) $((cy + $3 - 15)) 31 31 "$purple")" -gt 0 ]
+}
+cover_white() { [ "$(count_colour "$1" $((cx + 520)) $((cy + 8 + 111)) 50 98 'rgb(255,255,255)')" == $((50 * 98)) ]; }
+instructions_shown() { [ "$(count_colour "$1" $((cx + 312)) $((cy + 24)) 124 13 'rgb(0,0,0)')" -gt 20 ]; }
+lower_half_shown() { [ "$(count_colour "$1" $((cx + 472)) $((cy + 8 + 111)) 153 100 'rgb(255,255,255)')" -lt $((153 * 100)) ]; }
+# A new prompt as the learner sees it: strokes cleared, the instructions shown, the card covered.
+prompt_shown() { [ "$(strokes_on_surface "$1")" == 0 ] && instructions_shown "$1" && cover_white "$1"; }
 
 start_app
 
@@ -85,8 +87,7 @@ outer_w=$((642 + fl + fr)); outer_h=$((360 + ft + fb))
 check "centred horizontally by the outer size" "$((cx - fl))" "$(((1024 - outer_w) / 2))"
 check "centred vertically by the outer size" "$((cy - ft))" "$(((768 - outer_h) / 2))"
 
-# Pictures on screen: the photo on the surface and the legend in the prompt panel.
-x11_shot "$work/start.png"
+# Pictures at the first paint: the photo on the surface and the legend in the prompt panel.
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
 check "photo's top-left pixel on the surface" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
 check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
@@ -99,39 +100,38 @@ legend_diff=$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1
 check "legend card drawn at natural size in the prompt panel" "$legend_diff" 0
 check "no purple on the photo at start but the caption labels" "$(strokes_on_surface "$work/start.png")" 0
 
-# A stroke in exact purple; a press on a caption label draws nothing.
+# A stroke in exact purple; a press on a caption label draws nothing. The program handles input
+# in order, so a stroke's end on the screen tells that all before it has been drawn.
 xdotool mousemove $(at 150 150) mousedown 1 mousemove $(at 200 160) mousemove $(at 250 120) mouseup 1
-sleep 0.3
-x11_shot "$work/stroke.png"
+wait_for_screen 10 "the stroke's end" "$work/stroke.png" purple_near "$work/stroke.png" 250 120
 strokes=$(count_colour "$work/stroke.png" $((cx + 140)) $((cy + 110)) 130 60 "$purple")
 check_true "a stroke leaves purple pixels ($strokes)" test "$strokes" -gt 300
 xdotool mousemove $(at 36 46) mousedown 1 mousemove $(at 120 50) mousemove $(at 120 90) mouseup 1
-sleep 0.3
-x11_shot "$work/label.png"
+# A second stroke after the drag, away from both, shows when the drag has been handled.
+xdotool mousemove $(at 340 200) mousedown 1 mousemove $(at 420 220) mouseup 1
+wait_for_screen 10 "a stroke drawn after the drag" "$work/label.png" purple_near "$work/label.png" 420 220
+# Purple on the surface outside the second stroke's rectangle.
+purple_but_second_stroke() {
+    echo $(($(count_colour "$1" $((cx + 8)) $((cy + 8)) 449 233 "$purple") -
+        $(count_colour "$1" $((cx + 320)) $((cy + 185)) 120 50 "$purple")))
+}
 check "a drag starting on Label1 draws nothing" \
-    "$(count_colour "$work/label.png" $((cx + 8)) $((cy + 8)) 449 233 "$purple")" \
-    "$(count_colour "$work/stroke.png" $((cx + 8)) $((cy + 8)) 449 233 "$purple")"
+    "$(purple_but_second_stroke "$work/label.png")" "$(purple_but_second_stroke "$work/stroke.png")"
 
 # A prompt and its answer: the cover is white over the lower part of the panel in show-character mode.
 xdotool mousemove $(at 490 328) click 1
-sleep 0.3
-x11_shot "$work/prompt.png"
+wait_for_screen 10 "the new prompt" "$work/prompt.png" prompt_shown "$work/prompt.png"
 check "new prompt clears the strokes" "$(strokes_on_surface "$work/prompt.png")" 0
 check "surface columns showing other than the photo's after a new prompt" \
     "$(surface_columns_differing "$work/prompt.png" "$work/stretched.png" "$captions" "$instructions")" ""
-check "cover hides the card from its row 95" \
-    "$(count_colour "$work/prompt.png" $((cx + 520)) $((cy + 8 + 111)) 50 98 'rgb(255,255,255)')" $((50 * 98))
-check_true "the instruction labels are shown" test \
-    "$(count_colour "$work/prompt.png" $((cx + 312)) $((cy + 24)) 124 13 'rgb(0,0,0)')" -gt 20
+check_true "cover hides the card from its row 95" cover_white "$work/prompt.png"
+check_true "the instruction labels are shown" instructions_shown "$work/prompt.png"
 xdotool click 1
-sleep 0.3
-x11_shot "$work/answer.png"
-check_true "the answer shows the card's lower half" test \
-    "$(count_colour "$work/answer.png" $((cx + 472)) $((cy + 8 + 111)) 153 100 'rgb(255,255,255)')" -lt $((153 * 100))
+wait_for_screen 10 "the answer" "$work/answer.png" lower_half_shown "$work/answer.png"
+check_true "the answer shows the card's lower half" lower_half_shown "$work/answer.png"
 # A click without movement on the surface hides the instruction labels and leaves no mark.
 xdotool mousemove $(at 200 200) click 1
-sleep 0.3
-x11_shot "$work/hidden.png"
+wait_for_change 10 "the instruction labels to go" "$work/hidden.png" "$work/answer.png" $(at 312 24) 126 61
 check "surface columns showing other than the photo's with the instruction labels hidden" \
     "$(surface_columns_differing "$work/hidden.png" "$work/stretched.png" "$captions")" ""
 close_app "normally"
@@ -139,13 +139,11 @@ close_app "normally"
 # Closing while a prompt is covered, and while the button is held on the surface.
 start_app
 xdotool mousemove $(at 490 328) click 1
-sleep 0.3
+wait_for_screen 10 "the cover" "$work/prompt.png" cover_white "$work/prompt.png"
 close_app "while a prompt is covered"
 start_app
 xdotool mousemove $(at 100 100) mousedown 1 mousemove $(at 140 140)
-sleep 0.3
+wait_for_screen 10 "the stroke under the held button" "$work/held.png" purple_near "$work/held.png" 140 140
 close_app "while the mouse button is held on the surface"
 xdotool mouseup 1
-
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

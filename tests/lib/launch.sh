@@ -1,0 +1,57 @@
+# Sourced after checks.sh, wait.sh and x11_session.sh by the tests that start the trainer $bin and
+# close it: its launches with their exit code, and no process left behind by it or the servers.
+
+caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
+
+# Processes still running that carry <text> in their environment.
+processes_with() {
+    local file p
+    for file in $(grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null); do
+        p=${file#/proc/}; p=${p%/environ}
+        [ "$p" == "$$" ] && continue
+        echo "$p $(tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline")"
+    done
+}
+# Whether no process carries <text>; sets left to those that do.
+none_with() { left=$(processes_with "$1"); [ -z "$left" ]; }
+
+# Starts the trainer, marked so that whatever it leaves running can be found.
+launches=0
+launch() { # launch [environment settings...]
+    launches=$((launches + 1))
+    launch_mark="VARNOLIX_TEST_LAUNCH=$$-$launches"
+    env "$@" "$launch_mark" "$bin" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# Waits for the trainer's exit: its code must be 0, and nothing it started may outlive it (its
+# children get a moment to end with it).
+expect_exit() { # expect_exit <description>
+    local rc
+    if ! wait_for_end 20 "$app_pid"; then
+        # Still there: say where each of its threads waits, for whoever reads the failure.
+        echo "the program still runs: $(grep -E '^State' "/proc/$app_pid/status" 2>/dev/null)"
+        local task
+        for task in /proc/"$app_pid"/task/*; do
+            echo "  thread $(cat "$task/comm" 2>/dev/null) waits in $(cat "$task/wchan" 2>/dev/null)"
+        done
+        kill "$app_pid"
+    fi
+    wait "$app_pid"; rc=$?
+    check "exit code after $1" "$rc" 0
+    [ "$rc" == 0 ] || cat "$work/app.log"
+    until_true 5 none_with "$launch_mark"
+    check "no process left behind after $1" "$left" ""
+}
+
+# Stops the servers and checks that none of them, nor anything they started, still runs once
+# their helpers have had a moment to end.
+finish() {
+    x11_stop
+    until_true 5 none_with "XDG_RUNTIME_DIR=$session_runtime"
+    check "no server or helper left behind" "$left" ""
+    [ -z "$left" ] || kill $(cut -d' ' -f1 <<<"$left") 2>/dev/null
+    echo "$failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+}

@@ -1,0 +1,77 @@
+# Sourced by the tests that need a display: an Xvfb display with a window manager (openbox unless
+# told) or weston in it, each started in a process group of its own and stopped by that group's
+# PID on exit, helpers included. $work is a scratch folder; after x11_start, DISPLAY is set. The
+# screen is $x11_screen, 1024x768 unless set before.
+
+work=$(mktemp -d)
+x11_pids=()
+
+x11_stop() {
+    local pid
+    for pid in "${x11_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
+    for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    x11_pids=()
+    rm -rf "$work"
+}
+trap x11_stop EXIT
+
+# A home and runtime folder of the test's own, and nothing of the session that runs the tests:
+# no bus, no Wayland display, no platform or desktop chosen.
+private_session() {
+    mkdir -p "$work/home" "$work/run"
+    chmod 700 "$work/run"
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
+        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE \
+        XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    session_runtime=$work/run
+}
+
+# A server that accepts a connection but never answers would hold a bare X client forever.
+x11_answers() { timeout 5 xprop -root >/dev/null 2>&1; }
+wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_running_or_gone() { wm_running || ended "$1"; }
+weston_ready() { # weston_ready <line in its log...>
+    [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || return 1
+    local line
+    for line in "$@"; do grep -q "$line" "$work/weston.log" || return 1; done
+}
+
+# Starts Xvfb alone; x11_start adds the window manager.
+x11_server() {
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    x11_pids+=($!)
+    until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+    export DISPLAY=:$(cat "$work/display")
+    until_true 10 x11_answers || { echo "FAIL: the X server does not answer"; cat "$work/xvfb.log"; exit 1; }
+}
+
+x11_start() { # x11_start [window manager command...]
+    local wm=("$@")
+    [ ${#wm[@]} -gt 0 ] || wm=(openbox)
+    x11_server
+    local attempt
+    for attempt in 1 2 3; do
+        setsid "${wm[@]}" >"$work/wm.log" 2>&1 &
+        x11_pids+=($!)
+        until_true 10 wm_running_or_gone "${x11_pids[-1]}"
+        wm_running && return 0
+    done
+    echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
+}
+
+# Starts weston in the X display, its output a 1280 x 1024 window there (its X11 backend), so that
+# its windows can be clicked and grabbed from X. Sets weston_socket, and with --xwayland
+# xwayland_display. Needs XDG_RUNTIME_DIR.
+weston_start() { # weston_start [--xwayland]
+    command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+    weston_socket=varnolix-$$
+    setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman \
+        --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1 &
+    x11_pids+=($!)
+    local ready=('launching.*desktop-shell')
+    [ "${1:-}" == --xwayland ] && ready+=('xserver listening on display')
+    wait_for 10 "weston to start" weston_ready "${ready[@]}" || { cat "$work/weston.log"; exit 1; }
+    xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
+}
