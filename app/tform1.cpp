@@ -1,12 +1,13 @@
 #include "app/tform1.h"
 
-#include "app/screen_centring.h"
-#include "app/window_accessibility.h"
-#include "app/window_face_text.h"
-#include "app/window_font.h"
+#include "accessibility/window_accessibility.h"
 #include "deck/categories.h"
 #include "deck/random_generator.h"
+#include "desktop/desktop.h"
 #include "prompt/prompt_view_text.h"
+#include "widgets/error_box.h"
+#include "widgets/window_face_text.h"
+#include "widgets/window_font.h"
 
 // The resource initialiser must be declared outside any namespace.
 static void loadBuiltInPictures() {
@@ -23,10 +24,11 @@ constexpr Qt::WindowFlags fixedDialogFrame = Qt::Window | Qt::MSWindowsFixedSize
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     loadBuiltInPictures();
-    app::registerWindowFont();
-    app::installAccessibility();
+    widgets::registerWindowFont();
+    accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
-    auto* windowFaceStyle = new app::WindowFaceStyle(this);
+    platform::reportPictureErrors(this);
+    auto* windowFaceStyle = new widgets::WindowFaceStyle(this);
     for (QLabel* label : findChildren<QLabel*>())
         label->setStyle(windowFaceStyle);
 
@@ -34,7 +36,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     Button1->setFocus();
-    new app::ScreenCentring(this);
+    desktop::adoptMainWindow(this);
 
     for (int card = deck::firstCard; card <= deck::lastCard; ++card)
         cardHolders_[card - deck::firstCard] = findChild<platform::TImage*>(
@@ -59,24 +61,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
 }
 
 void TForm1::FormActivate() {
-    practice::resetSurface(practice_);
+    platform::runHandler([this] { practice::resetSurface(practice_); });
 }
 
 void TForm1::Button1Click() {
-    prompt::pressPromptButton(prompt_, deck::programGenerator());
-    describePromptView();
+    platform::runHandler([this] {
+        prompt::pressPromptButton(prompt_, deck::programGenerator());
+        describePromptView();
+    });
 }
 
 void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    practice::penDown(practice_, x, y);
+    platform::runHandler([&] { practice::penDown(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
-    practice::penMove(practice_, x, y);
+    platform::runHandler([&] { practice::penMove(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    practice::penUp();
+    platform::runHandler([] { practice::penUp(); });
 }
 
 void TForm1::describePromptView() {

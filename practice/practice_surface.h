@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_control.h"
+#include "widgets/image_control.h"
 
 #include <QColor>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "deck/categories.h"
 #include "deck/random_generator.h"
-#include "platform/image_control.h"
+#include "widgets/image_control.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // In-process benchmarks, offscreen: the prompt, the pen, decoding and window creation.
-#include "platform/error_box.h"
+#include "widgets/error_box.h"
 
 #include <benchmark/benchmark.h>
 

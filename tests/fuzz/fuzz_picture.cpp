@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes given to Picture::fromFileBytes and then pixels() either give a
 // picture of the header's size or raise a PictureError with one of the known texts.
 
-#include "platform/picture.h"
+#include "pictures/picture.h"
 
 #include <QByteArray>
 #include <QImage>

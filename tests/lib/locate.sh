@@ -2,10 +2,13 @@
 # its window is: the trainer's window found on the screen by its legend card. Needs $find_picture.
 
 # The client area's top-left on the screen, found where the legend card stands, less its place in
-# the window.
+# the window. The pointer goes to the screen's bottom-right corner first, where no legend card can
+# stand: left where a click put it, it may cover the card.
 locate() {
-    local x y
+    local x y w h
     [ -s "$work/legend.ppm" ] || convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
+    read -r w h < <(xdotool getdisplaygeometry)
+    xdotool mousemove --sync $((w - 1)) $((h - 1))
     x11_shot "$work/screen.png"
     convert "$work/screen.png" "$work/screen.ppm"
     read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")

@@ -2,7 +2,7 @@
 
 #include "app/tform1.h"
 #include "deck/categories.h"
-#include "platform/picture.h"
+#include "pictures/picture.h"
 
 #include <QByteArray>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "platform/bmp_reader.h"
-#include "platform/picture_error.h"
+#include "pictures/bmp_reader.h"
+#include "pictures/picture_error.h"
 #include "sample_files.h"
 
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "platform/error_box.h"
-#include "platform/image_control.h"
 #include "sample_files.h"
+#include "widgets/error_box.h"
+#include "widgets/image_control.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -55,10 +55,12 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent*) override {
-        ++pressesStarted;
-        grabMouse();
-        failure();
-        ++pressesFinished;
+        runHandler([this] {
+            ++pressesStarted;
+            grabMouse();
+            failure();
+            ++pressesFinished;
+        });
     }
 };
 
@@ -180,8 +182,10 @@ private slots:
         QPushButton button("Neue Vorgabe");
         int clicks = 0;
         QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-            ++clicks;
-            throw PictureError("JPEG error #7");
+            runHandler([&clicks] {
+                ++clicks;
+                throw PictureError("JPEG error #7");
+            });
         });
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
@@ -202,6 +206,7 @@ private slots:
         auto* image = new TImage(&window);
         image->setGeometry(0, 0, 60, 40);
         image->assignPicture(Picture::fromFileBytes(undecodableJpeg()));
+        reportPictureErrors(&window);
 
         BoxWatcher boxes;
         window.show();
@@ -214,6 +219,21 @@ private slots:
         QCOMPARE(boxes.seen.first().text,
                  QStringLiteral("JPEG error #%1.").arg(JERR_NO_QUANT_TABLE));
         QCOMPARE(boxes.seen.first().icon, QMessageBox::Critical);
+    }
+
+    void aPictureFileThatCannotBeReadIsReportedOnceTheLayoutIsBuilt() {
+        QWidget window;
+        auto* image = new TImage(&window);
+        // As the generated layout code sets it, before anything is wired.
+        image->setProperty("pictureFile", QStringLiteral(":/assets/none.jpg"));
+        reportPictureErrors(&window);
+
+        BoxWatcher boxes;
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.first().text, QStringLiteral("Cannot read picture :/assets/none.jpg."));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(image->picture().isEmpty());
     }
 };
 

@@ -1,6 +1,6 @@
-#include "platform/image_control.h"
-#include "platform/stretch.h"
+#include "pictures/stretch.h"
 #include "sample_files.h"
+#include "widgets/image_control.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -126,10 +126,17 @@ private slots:
         QVERIFY(image.picture().isEmpty());
     }
 
-    void aMissingPictureFileIsAnError() {
+    void aMissingPictureFileIsReportedAndChangesNothing() {
         TImage image;
-        QVERIFY_THROWS_EXCEPTION(PictureError, image.setPictureFile(":/assets/none.jpg"));
-        QVERIFY(image.picture().isEmpty());
+        image.setPictureFile(":/assets/cards/01.jpg");
+        QSignalSpy failures(&image, &TImage::pictureFailed);
+        image.setPictureFile(":/assets/none.jpg");
+        QCOMPARE(image.pictureFile(), QStringLiteral(":/assets/cards/01.jpg"));
+        QCOMPARE(image.picture().kind(), PictureKind::Jpeg);
+        QVERIFY(failures.wait());
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().first().toString(),
+                 QStringLiteral("Cannot read picture :/assets/none.jpg"));
     }
 
     void assignedPicturesShareTheSource() {

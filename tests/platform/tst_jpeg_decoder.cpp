@@ -1,5 +1,5 @@
-#include "platform/jpeg_decoder.h"
-#include "platform/picture_error.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/picture_error.h"
 #include "sample_files.h"
 
 #include <QDir>

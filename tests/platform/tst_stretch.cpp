@@ -1,4 +1,4 @@
-#include "platform/stretch.h"
+#include "pictures/stretch.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/font_configuration.h"
+#include "desktop/linux/font_configuration.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 namespace {
 
 [[maybe_unused]] const bool ownFontsOnly = [] {
-    if (app::useWindowFontsOnly())
+    if (desktop::useWindowFontsOnly())
         return true;
     std::fputs("the window's two font files could not be used\n", stderr);
     std::exit(1);

@@ -1,6 +1,6 @@
-#include "app/font_configuration.h"
 #include "app/tform1.h"
-#include "app/window_font.h"
+#include "desktop/linux/font_configuration.h"
+#include "widgets/window_font.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -27,7 +27,7 @@ const QString errorText = QStringLiteral("JPEG error #42: Cannot read picture :/
 
 // What the probe reports, one "key=value" per line.
 int probe(const std::vector<std::string>& files, char* programName) {
-    const bool own = app::useOnlyFontFiles(files);
+    const bool own = desktop::useOnlyFontFiles(files);
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
@@ -101,8 +101,8 @@ private slots:
 };
 
 void TestFontConfiguration::fontsOfTheWindow_data() {
-    const QString windowFace = app::windowFontFile;
-    const QString captionFace = app::captionFontFile;
+    const QString windowFace = widgets::windowFontFile;
+    const QString captionFace = desktop::captionFontFile;
     const QString notAFont = qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + "/assets/legend.jpg";
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("ownConfiguration");
@@ -135,7 +135,7 @@ void TestFontConfiguration::fontsOfTheWindow() {
     else
         QVERIFY2(families.size() > 2, qPrintable(seen["faces"]));
     // The labels keep the window's face at the laid-out width, the caption its outline face.
-    QCOMPARE(seen["label"], app::windowFontFamily);
+    QCOMPARE(seen["label"], widgets::windowFontFamily);
     QCOMPARE(seen["labelWidth"], "66");
     QCOMPARE(seen["button"], "Liberation Sans Bold");
     QCOMPARE(seen["buttonFits"], "1");
@@ -153,8 +153,9 @@ void TestFontConfiguration::windowLooksAsWithTheSystemFonts_data() {
 // Every pixel, the button caption's hinting included.
 void TestFontConfiguration::windowLooksAsWithTheSystemFonts() {
     QFETCH(int, ratio);
-    const QMap<QString, QString> own = probed({app::windowFontFile, app::captionFontFile}, ratio);
-    const QMap<QString, QString> system = probed({app::windowFontFile, missingFile()}, ratio);
+    const QMap<QString, QString> own =
+        probed({widgets::windowFontFile, desktop::captionFontFile}, ratio);
+    const QMap<QString, QString> system = probed({widgets::windowFontFile, missingFile()}, ratio);
     QCOMPARE(own["own"], "1");
     QCOMPARE(system["own"], "0");
     QVERIFY(!own["windowPixels"].isEmpty());

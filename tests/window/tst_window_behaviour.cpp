@@ -1,5 +1,5 @@
 #include "app/tform1.h"
-#include "app/window_placement.h"
+#include "desktop/window_placement.h"
 #include "practice/practice_surface.h"
 
 #include <QScreen>
@@ -87,7 +87,7 @@ void TestWindowBehaviour::centredOnThePrimaryScreen() {
     showAndActivate();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect outer = form->frameGeometry();
-    QCOMPARE(outer.topLeft(), app::centredTopLeft(screen, outer.size()));
+    QCOMPARE(outer.topLeft(), desktop::centredTopLeft(screen, outer.size()));
     QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
     QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
 }

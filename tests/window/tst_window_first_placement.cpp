@@ -1,4 +1,4 @@
-#include "app/first_placement.h"
+#include "desktop/first_placement.h"
 
 #include <QTest>
 
@@ -13,6 +13,8 @@ private slots:
     void frameToldAfterMapping_data();
     void frameToldAfterMapping();
     void correctedOnlyOnce();
+    void centredInDevicePixels_data();
+    void centredInDevicePixels();
 };
 
 namespace {
@@ -41,7 +43,7 @@ void TestWindowFirstPlacement::shownWithTheFrameKnown() {
     QFETCH(std::optional<QMargins>, frame);
     QFETCH(QPoint, clientTopLeft);
     QFETCH(bool, settled);
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     QCOMPARE(placement.whenShown(frame), clientTopLeft);
     QCOMPARE(placement.settled(), settled);
 }
@@ -72,13 +74,13 @@ void TestWindowFirstPlacement::frameToldAfterMapping() {
     QFETCH(QMargins, frame);
     QFETCH(QPoint, standsAt);
     QFETCH(std::optional<QPoint>, movedTo);
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     placement.whenShown(std::nullopt);
     QCOMPARE(placement.whenFrameKnown(frame, standsAt), movedTo);
 }
 
 void TestWindowFirstPlacement::correctedOnlyOnce() {
-    app::FirstPlacement placement(screen, client);
+    desktop::FirstPlacement placement(screen, client);
     placement.whenShown(std::nullopt);
     QVERIFY(placement.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 332)));
     QVERIFY(placement.settled());
@@ -86,10 +88,57 @@ void TestWindowFirstPlacement::correctedOnlyOnce() {
     QCOMPARE(placement.whenFrameKnown(QMargins(1, 20, 1, 1), QPoint(314, 344)),
              std::optional<QPoint>());
 
-    app::FirstPlacement toldBefore(screen, client);
+    desktop::FirstPlacement toldBefore(screen, client);
     toldBefore.whenShown(QMargins(1, 22, 1, 1));
     QCOMPARE(toldBefore.whenFrameKnown(QMargins(5, 29, 5, 5), QPoint(319, 342)),
              std::optional<QPoint>());
+}
+
+void TestWindowFirstPlacement::centredInDevicePixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<std::optional<QMargins>>("frameBefore");
+    QTest::addColumn<std::optional<QMargins>>("frameAfter");
+    QTest::addColumn<QPoint>("clientTopLeft");
+
+    // Frames in device pixels as X tells them; screen and result in Qt's pixels. Each row worked
+    // out by hand: the outer size centred on the screen in device pixels, the client area's
+    // corner divided by the ratio and rounded, halves away from zero.
+    const QRect wide(0, 0, 1280, 800); // 2560 x 1600 at 200 %
+    QTest::newRow("200 %, frame told before mapping: device corner 637, 425")
+        << 2.0 << wide << std::optional(QMargins(1, 29, 1, 1)) << std::optional<QMargins>()
+        << QPoint(319, 227);
+    QTest::newRow("200 %, Breeze's frame told after mapping: device client 638, 460")
+        << 2.0 << wide << std::optional<QMargins>() << std::optional(QMargins(0, 41, 0, 0))
+        << QPoint(319, 230);
+    QTest::newRow("300 %: device client 957, 703")
+        << 3.0 << wide << std::optional(QMargins(3, 90, 3, 3)) << std::optional<QMargins>()
+        << QPoint(319, 234);
+    QTest::newRow("150 %: device client 478, 344")
+        << 1.5 << wide << std::optional(QMargins(2, 30, 2, 2)) << std::optional<QMargins>()
+        << QPoint(319, 229);
+    QTest::newRow("125 %, no frame: client 803 x 450 device pixels at 398, 415")
+        << 1.25 << screen << std::optional(QMargins()) << std::optional<QMargins>()
+        << QPoint(318, 332);
+    QTest::newRow("200 % on a screen narrower than the window: frame's corner kept at 0")
+        << 2.0 << QRect(0, 0, 640, 480) << std::optional(QMargins(1, 29, 1, 1))
+        << std::optional<QMargins>() << QPoint(1, 67);
+}
+
+void TestWindowFirstPlacement::centredInDevicePixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, screen);
+    QFETCH(std::optional<QMargins>, frameBefore);
+    QFETCH(std::optional<QMargins>, frameAfter);
+    QFETCH(QPoint, clientTopLeft);
+    desktop::FirstPlacement placement(screen, client, ratio);
+    const QPoint shown = placement.whenShown(frameBefore);
+    if (!frameAfter) {
+        QCOMPARE(shown, clientTopLeft);
+        return;
+    }
+    const QPoint standsAt(qRound(shown.x() * ratio), qRound(shown.y() * ratio));
+    QCOMPARE(placement.whenFrameKnown(*frameAfter, standsAt), std::optional(clientTopLeft));
 }
 
 QTEST_APPLESS_MAIN(TestWindowFirstPlacement)

@@ -1,6 +1,6 @@
-#include "app/synthetic_bold_label.h"
 #include "app/tform1.h"
 #include "deck/card_sizes.h"
+#include "widgets/synthetic_bold_label.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -28,44 +28,49 @@ struct Control {
 const Control visibleControls[] = {
     {"ImageForm", "platform::TImage", "TForm1", {8, 8, 449, 233}, "", true},
     {"Label4",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {40, 248, 138, 13},
      "Vokale (am Wortanfang)",
      true},
     {"Label5",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {40, 266, 151, 13},
      "Vokale (nach Konsonaten)",
      true},
     {"Label6",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {40, 283, 173, 13},
      "Konsonaten (Verschlusslaute) ",
      true},
     {"Label7",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {40, 301, 220, 13},
      "Konsonanten (Zisch-  und Hauchlaute)",
      true},
-    {"Label8", "app::SyntheticBoldLabel", "TForm1", {40, 336, 40, 13}, "Zahlen", true},
+    {"Label8", "widgets::SyntheticBoldLabel", "TForm1", {40, 336, 40, 13}, "Zahlen", true},
     {"Label9",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {400, 272, 218, 13},
      "Vorgabe der Erklärung eines Zeichens",
      true},
     {"Label10",
-     "app::SyntheticBoldLabel",
+     "widgets::SyntheticBoldLabel",
      "TForm1",
      {400, 256, 196, 13},
      "Vorgabe eines Sanskrit - Zeichens",
      true},
-    {"Label12", "app::SyntheticBoldLabel", "TForm1", {40, 318, 54, 13}, "Ligaturen", true},
-    {"Label1", "app::SyntheticBoldLabel", "TForm1", {32, 40, 112, 13}, "Arjuna und Krishna ", true},
+    {"Label12", "widgets::SyntheticBoldLabel", "TForm1", {40, 318, 54, 13}, "Ligaturen", true},
+    {"Label1",
+     "widgets::SyntheticBoldLabel",
+     "TForm1",
+     {32, 40, 112, 13},
+     "Arjuna und Krishna ",
+     true},
     {"Label2", "QLabel", "TForm1", {312, 24, 124, 13}, "Bei gedrückter  Maustaste", false},
     {"Label3", "QLabel", "TForm1", {312, 40, 126, 13}, "können Sie hier im Bereich", false},
     {"Label11", "QLabel", "TForm1", {312, 56, 98, 13}, "des Bildes selbst das", false},
@@ -81,7 +86,7 @@ const Control visibleControls[] = {
     {"RadioButton1", "QRadioButton", "TForm1", {376, 256, 17, 20}, "", true},
     {"RadioButton2", "QRadioButton", "TForm1", {376, 272, 17, 20}, "", true},
     {"CheckBox1", "QCheckBox", "TForm1", {16, 318, 17, 20}, "CheckBox1", true},
-    {"Panel2", "app::BevelPanel", "TForm1", {464, 8, 169, 233}, "Panel2", true},
+    {"Panel2", "widgets::BevelPanel", "TForm1", {464, 8, 169, 233}, "Panel2", true},
     {"ImageA", "platform::TImage", "Panel2", {8, 16, 153, 193}, ":/assets/legend.jpg", true},
     {"ImageB", "platform::TImage", "Panel2", {8, 8, 153, 100}, ":/assets/cover.bmp", false},
 };
@@ -296,7 +301,7 @@ void TestWindowLayout::labelFontsAndWidths_data() {
     for (const Control& c : visibleControls)
         if (QLatin1String(c.name).startsWith(u"Label"))
             QTest::newRow(c.name) << c.geometry.width()
-                                  << (QLatin1String(c.kind) == u"app::SyntheticBoldLabel");
+                                  << (QLatin1String(c.kind) == u"widgets::SyntheticBoldLabel");
 }
 
 void TestWindowLayout::labelFontsAndWidths() {
@@ -310,13 +315,13 @@ void TestWindowLayout::labelFontsAndWidths() {
     QCOMPARE(metrics.ascent(), 11);
     QCOMPARE(metrics.height(), 13);
     if (bold)
-        QCOMPARE(static_cast<app::SyntheticBoldLabel*>(label)->textWidth(), width);
+        QCOMPARE(static_cast<widgets::SyntheticBoldLabel*>(label)->textWidth(), width);
     else
         QCOMPARE(metrics.horizontalAdvance(label->text()), width);
 }
 
 void TestWindowLayout::boldIsDrawnSynthetically() {
-    const auto bold = control<app::SyntheticBoldLabel>("Label4");
+    const auto bold = control<widgets::SyntheticBoldLabel>("Label4");
     QLabel regular(bold->text());
     regular.setFont(bold->font());
     regular.resize(bold->size());
@@ -327,7 +332,7 @@ void TestWindowLayout::boldIsDrawnSynthetically() {
     // the second impression adds one more.
     QCOMPARE(boldLast - regularLast, 22);
     QVERIFY(boldLast < bold->width());
-    QCOMPARE(app::syntheticBoldWidth(QFontMetrics(regular.font()), regular.text()),
+    QCOMPARE(widgets::syntheticBoldWidth(QFontMetrics(regular.font()), regular.text()),
              QFontMetrics(regular.font()).horizontalAdvance(regular.text()) + 23);
 }
 

@@ -1,4 +1,4 @@
-#include "app/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <QTest>
 
@@ -33,7 +33,7 @@ void TestWindowPlacement::centresTheOuterSize() {
     QFETCH(QRect, screen);
     QFETCH(QSize, outer);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(app::centredTopLeft(screen, outer), topLeft);
+    QCOMPARE(desktop::centredTopLeft(screen, outer), topLeft);
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlacement)

@@ -1,6 +1,6 @@
 #include "app/tform1.h"
 #include "deck/random_generator.h"
-#include "platform/stretch.h"
+#include "pictures/stretch.h"
 
 #include <QApplication>
 #include <QTest>

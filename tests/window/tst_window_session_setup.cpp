@@ -1,4 +1,4 @@
-#include "app/session_setup.h"
+#include "desktop/linux/session_setup.h"
 
 #include <QTest>
 
@@ -46,11 +46,11 @@ void TestWindowSessionSetup::choosesPlatformAndBus() {
     QFETCH(bool, runtimeBus);
     QFETCH(Text, platform);
     QFETCH(Text, bus);
-    const app::SessionSetup setup = app::sessionSetupFor({.qpaPlatform = userPlatform,
-                                                          .display = display,
-                                                          .sessionBus = busAddress,
-                                                          .runtimeDir = "/run/user/1000",
-                                                          .runtimeBusExists = runtimeBus});
+    const desktop::SessionSetup setup = desktop::sessionSetupFor({.qpaPlatform = userPlatform,
+                                                                  .display = display,
+                                                                  .sessionBus = busAddress,
+                                                                  .runtimeDir = "/run/user/1000",
+                                                                  .runtimeBusExists = runtimeBus});
     QCOMPARE(setup.qpaPlatform, platform);
     QCOMPARE(setup.sessionBus, bus);
 }

@@ -1,0 +1,36 @@
+#include "app/trainer_start.h"
+
+#include "app/tform1.h"
+#include "deck/random_generator.h"
+#include "desktop/desktop.h"
+#include "desktop/desktop_check.h"
+#include "practice/practice_surface.h"
+
+#include <optional>
+
+namespace app {
+
+void runTrainer(char* programName, const ApplicationFactory& makeApplication,
+                const StartSteps& steps) {
+    practice::PenDown = false;
+    deck::seedProgramGenerator();
+    desktop::prepareSession();
+
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    std::optional<desktop::DesktopCheck> desktopCheck(std::in_place);
+    const std::unique_ptr<platform::TApplication> application = makeApplication(qtArgc, qtArgv);
+    desktopCheck.reset();
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
+    steps.applicationReady();
+
+    TForm1 Form1;
+    steps.windowBuilt();
+    Form1.show();
+    steps.shown();
+    application->exec();
+    desktop::endProgram(0);
+}
+
+} // namespace app

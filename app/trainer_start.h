@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/error_box.h"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// The moments of a start that the start-up benchmark reads its clock at.
+struct StartSteps {
+    std::function<void()> applicationReady = [] {};
+    std::function<void()> windowBuilt = [] {};
+    std::function<void()> shown = [] {};
+};
+
+using ApplicationFactory =
+    std::function<std::unique_ptr<platform::TApplication>(int& argc, char** argv)>;
+
+// The trainer's whole run: clears the pen, seeds the generator, prepares the session, makes the
+// application object (by `makeApplication`, the program's own TApplication unless told), builds
+// the window, shows it, runs the event loop and ends the process with exit code 0. The trainer
+// takes no command line: Qt sees only the program's own name.
+[[noreturn]] void runTrainer(
+    char* programName,
+    const ApplicationFactory& makeApplication =
+        [](int& argc, char** argv) { return std::make_unique<platform::TApplication>(argc, argv); },
+    const StartSteps& steps = {});
+
+} // namespace app

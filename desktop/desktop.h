@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+// What the program asks of the desktop it runs on. Each operating system has its own
+// implementation, chosen by the build (desktop/linux/ with desktop/x11/ for the X11 window
+// system); the program never asks which desktop, window manager or compositor it runs under.
+namespace desktop {
+
+// Before the application object is made: how to reach the desktop, and the window's own fonts.
+void prepareSession();
+
+// The main window, before it is first shown: centred on the primary screen by its outer size
+// when it is first shown, and the event loop ended when another client destroys the window.
+void adoptMainWindow(QWidget* window);
+
+// Ends the process once the event loop has returned. Nothing is left to save then: the trainer
+// writes no file and owns no clipboard. Tearing Qt down instead can hang for good under Wayland:
+// Qt's Wayland client may leave a read it prepared for its event thread unfinished when that
+// thread stops, and its frame thread then waits for it forever. Output is flushed first, and in
+// a build with AddressSanitizer the leak check runs here, as it would at a normal exit.
+[[noreturn]] void endProgram(int exitCode);
+
+} // namespace desktop

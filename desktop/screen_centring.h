@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/first_placement.h"
+#include "desktop/window_frame.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace desktop {
+
+// Centres a window on the primary screen by its outer size when it is first shown. Where the
+// window manager tells its frame only after mapping, the window is corrected once when it does;
+// after that the window stays where the learner puts it.
+class ScreenCentring : public QObject {
+public:
+    explicit ScreenCentring(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool frameKnown(const QMargins& frame, const QPoint& clientTopLeft);
+    void placeClientAt(const QPoint& topLeft);
+
+    QWidget* window_;
+    bool frameRequested_;
+    std::optional<FirstPlacement> placement_;
+    std::unique_ptr<desktop::FrameExtentsWatch> watch_;
+};
+
+} // namespace desktop

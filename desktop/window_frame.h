@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace desktop {
+
+// Frames and positions here are the window system's device pixels.
+//
+// Asks the window manager which frame it will put around a top-level window that is not yet
+// shown (EWMH _NET_REQUEST_FRAME_EXTENTS), so that the answer is there by the time the window
+// is shown. Returns whether it asked: not on X11, nor when no window manager says it answers.
+bool requestFrameExtents(QWidget* window);
+
+// The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
+// not come; no margins when the window manager draws no frame.
+std::optional<QMargins> requestedFrameExtents(QWidget* window);
+
+// Hands the frame's size to `changed` each time the window manager sets it on the window
+// (EWMH _NET_FRAME_EXTENTS), with the client area's top-left on the screen as the X server has it
+// at that moment, for as long as `changed` returns true. Watches nothing off X11.
+class FrameExtentsWatch : public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&, const QPoint&)> changed);
+    ~FrameExtentsWatch() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void stop();
+
+    QWidget* window_;
+    std::function<bool(const QMargins&, const QPoint&)> changed_;
+    bool watching_ = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,165 @@
+#include "desktop/window_frame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace desktop {
+namespace {
+
+using Reply = std::unique_ptr<void, decltype(&std::free)>;
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+enum Atom { Request, Extents, Supported };
+
+// The three atoms, asked for in one round trip.
+std::array<xcb_atom_t, 3> internAtoms(xcb_connection_t* connection) {
+    constexpr std::array<const char*, 3> names{"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                               "_NET_SUPPORTED"};
+    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+    std::array<xcb_atom_t, 3> result{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Reply reply(xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        result[i] = reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
+                          : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return result;
+}
+
+// The 32-bit values of a window property; empty when it is not set.
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type, std::uint32_t maxValues) {
+    const Reply reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, maxValues), nullptr),
+        &std::free);
+    auto* property = static_cast<xcb_get_property_reply_t*>(reply.get());
+    if (!property || property->format != 32)
+        return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property));
+    return {values, values + xcb_get_property_value_length(property) / 4};
+}
+
+// The frame's size from the property's four values: left, right, top, bottom.
+std::optional<QMargins> extentsOf(const std::vector<std::uint32_t>& e) {
+    if (e.size() != 4)
+        return std::nullopt;
+    return QMargins{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3])};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The program talks to one X server, so its atoms are asked for once.
+const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
+    static const std::array<xcb_atom_t, 3> known = internAtoms(connection);
+    return known;
+}
+
+} // namespace
+
+bool requestFrameExtents(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    const auto& atom = atoms(connection);
+    const xcb_window_t root = rootOf(connection);
+    const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
+    if (atom[Request] == XCB_ATOM_NONE ||
+        std::find(supported.begin(), supported.end(), atom[Request]) == supported.end())
+        return false;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom[Request];
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+std::optional<QMargins> requestedFrameExtents(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const xcb_atom_t extents = atoms(connection)[Extents];
+    const auto target = static_cast<xcb_window_t>(window->winId());
+    // The answer is a property the window manager sets; it comes within milliseconds.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (auto frame = extentsOf(property32(connection, target, extents, XCB_ATOM_CARDINAL, 4)))
+            return frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+FrameExtentsWatch::FrameExtentsWatch(QWidget* window,
+                                     std::function<bool(const QMargins&, const QPoint&)> changed)
+    : window_(window), changed_(std::move(changed)) {
+    if (x11Connection() && QAbstractEventDispatcher::instance()) {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        watching_ = true;
+    }
+}
+
+FrameExtentsWatch::~FrameExtentsWatch() {
+    stop();
+}
+
+void FrameExtentsWatch::stop() {
+    if (watching_ && QAbstractEventDispatcher::instance())
+        QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+    watching_ = false;
+}
+
+bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (!watching_ || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    xcb_connection_t* connection = x11Connection();
+    if (notify->window != static_cast<xcb_window_t>(window_->internalWinId()) ||
+        notify->atom != atoms(connection)[Extents] || notify->state != XCB_PROPERTY_NEW_VALUE)
+        return false;
+    const auto frame =
+        extentsOf(property32(connection, notify->window, notify->atom, XCB_ATOM_CARDINAL, 4));
+    if (!frame)
+        return false;
+    // Qt learns of the window manager's moves later than of the property set after them.
+    const Reply at(
+        xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, notify->window, rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!at)
+        return false;
+    const auto* position = static_cast<xcb_translate_coordinates_reply_t*>(at.get());
+    if (!changed_(*frame, QPoint(position->dst_x, position->dst_y)))
+        stop();
+    return false;
+}
+
+} // namespace desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pictures/rgb_image.h"
+
+#include <span>
+
+namespace platform {
+
+struct JpegSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Width and height from the JPEG's header, without decoding the pixels.
+// Throws PictureError ("JPEG error #N", N = libjpeg's message code) for a broken header.
+JpegSize readJpegSize(std::span<const unsigned char> file);
+
+// Decodes at full size to RGB with the accurate integer IDCT and fancy upsampling.
+// Decoder warnings are ignored, so a truncated file still gives a full-size picture.
+// Throws PictureError ("JPEG error #N") when libjpeg gives up.
+RgbImage decodeJpeg(std::span<const unsigned char> file);
+
+} // namespace platform

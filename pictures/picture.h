@@ -1,0 +1,89 @@
+#pragma once
+
+#include "pictures/picture_error.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+
+namespace platform {
+
+class Picture;
+
+enum class PictureKind { None, Jpeg, Bitmap };
+
+// The drawing state of one picture: a pen (colour, width) and a current position.
+// Starts as a 1-pixel black pen at (0, 0) whenever a picture is assigned.
+class Canvas {
+public:
+    QColor penColor() const;
+    int penWidth() const;
+    QPoint penPos() const;
+    void setPenColor(QColor color);
+    void setPenWidth(int width);
+    void moveTo(int x, int y);
+    // Draws a line from the pen position to (x, y) with round ends and joins, no smoothing,
+    // the pen colour copied onto the pixels, clipped to the picture; (x, y) becomes the pen
+    // position. The first line gives the picture its own pixels. Returns the area of picture
+    // pixels the line may have changed. Throws PictureError when the picture cannot be decoded.
+    QRect lineTo(int x, int y);
+
+private:
+    friend class Picture;
+    explicit Canvas(Picture* picture) : picture_(picture) {}
+    Picture* picture_;
+    QColor color_ = Qt::black;
+    int width_ = 1;
+    QPoint pos_;
+};
+
+// A JPEG or a 24-bit bitmap. Copies share their data; the pixels are decoded on first use
+// and kept; the first drawing on a copy gives it its own pixels, so the source never changes.
+class Picture {
+public:
+    Picture();
+    // Shares the other's data; the canvas starts afresh.
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other);
+    Picture(Picture&& other) noexcept;
+    Picture& operator=(Picture&& other) noexcept;
+    ~Picture();
+
+    // Reads kind, width and height from the file's header without decoding the pixels:
+    // "BM" starts a bitmap, anything else is taken for a JPEG.
+    // Throws PictureError when the bytes are neither a JPEG nor a 24-bit BMP.
+    static Picture fromFileBytes(const QByteArray& bytes);
+
+    PictureKind kind() const;
+    int width() const;
+    int height() const;
+    bool isEmpty() const;
+
+    // Decoded pixels (Format_RGB32), decoding on first call. A JPEG's are kept by this picture
+    // until it changes (a copy decodes for itself, so holders never shown hold none); a
+    // bitmap's are decoded once and kept for all copies.
+    // Throws PictureError ("JPEG error #N"); a failed decode is remembered and not tried again.
+    const QImage& pixels() const;
+    // Whether decoding was tried and failed (for this picture or any copy sharing its data).
+    bool decodeFailed() const;
+    // The canvas for drawing on this picture.
+    Canvas& canvas();
+    bool sharesDataWith(const Picture& other) const;
+
+private:
+    friend class Canvas;
+    struct Data;
+    explicit Picture(std::shared_ptr<Data> data);
+    // Decoded pixels that no other picture shares, for drawing; only for a picture that
+    // is not empty.
+    QImage& ownPixels();
+
+    std::shared_ptr<Data> data_;
+    mutable QImage decoded_;
+    Canvas canvas_{this};
+};
+
+} // namespace platform

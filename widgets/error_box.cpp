@@ -1,0 +1,41 @@
+#include "widgets/error_box.h"
+
+#include "widgets/image_control.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace platform {
+
+QString applicationTitle(const QString& executablePath) {
+    const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void showErrorBox(const QString& message) {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QMessageBox box(QMessageBox::Critical,
+                    applicationTitle(QCoreApplication::applicationFilePath()),
+                    errorBoxText(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void reportPictureErrors(QWidget* window) {
+    for (TImage* image : window->findChildren<TImage*>())
+        QObject::connect(image, &TImage::pictureFailed, window, [](const QString& message) {
+            runHandler([&] { showErrorBox(message); });
+        });
+}
+
+} // namespace platform
