@@ -72,7 +72,13 @@ else
     export DISPLAY=$host_display
     first_paint
     # Weston's frame for X windows: a close button only, its centre 627 pixels right of the
-    # client area's left and 13 above it.
-    close_by_title_bar $((cx + 627)) $((cy - 13))
+    # client area's left and 13 above it. The button shows the pointer over it once weston has
+    # given the frame the pointer; in some sessions it never does, and a click goes to the desktop.
+    x11_shot "$work/unhovered.png"
+    xdotool mousemove --sync $((cx + 627)) $((cy - 13))
+    wait_for_change 10 "weston's close button to show the pointer over it" "$work/hovered.png" \
+        "$work/unhovered.png" $((cx + 615)) $((cy - 22)) 26 18
+    xdotool click 1
+    expect_exit "closing with the title bar's close button"
 fi
 finish

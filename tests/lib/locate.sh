@@ -8,7 +8,8 @@ locate() {
     local x y w h
     [ -s "$work/legend.ppm" ] || convert "$source_dir/assets/legend.jpg" "$work/legend.ppm"
     read -r w h < <(xdotool getdisplaygeometry)
-    xdotool mousemove --sync $((w - 1)) $((h - 1))
+    # A synchronous move to where the pointer already is waits for a motion that never comes.
+    xdotool getmouselocation | grep -q "^x:$((w - 1)) y:$((h - 1)) " || xdotool mousemove --sync $((w - 1)) $((h - 1))
     x11_shot "$work/screen.png"
     convert "$work/screen.png" "$work/screen.ppm"
     read -r x y < <("$find_picture" "$work/screen.ppm" "$work/legend.ppm")
