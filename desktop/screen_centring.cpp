@@ -7,7 +7,7 @@
 namespace desktop {
 
 ScreenCentring::ScreenCentring(QWidget* window)
-    : QObject(window), window_(window), frameRequested_(desktop::requestFrameExtents(window)) {
+    : QObject(window), window_(window), frameRequested_(requestFrameExtents(window)) {
     window_->installEventFilter(this);
 }
 
@@ -17,10 +17,10 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
         placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size(),
                            window_->devicePixelRatioF());
         // Shown but not yet mapped: a window manager that answers has told its frame by now.
-        placeClientAt(placement_->whenShown(
-            frameRequested_ ? desktop::requestedFrameExtents(window_) : std::nullopt));
+        placeClientAt(
+            placement_->whenShown(frameRequested_ ? requestedFrameExtents(window_) : std::nullopt));
         if (!placement_->settled())
-            watch_ = std::make_unique<desktop::FrameExtentsWatch>(
+            watch_ = std::make_unique<FrameExtentsWatch>(
                 window_, [this](const QMargins& frame, const QPoint& clientTopLeft) {
                     return frameKnown(frame, clientTopLeft);
                 });

@@ -28,7 +28,7 @@ private:
     QWidget* window_;
     bool frameRequested_;
     std::optional<FirstPlacement> placement_;
-    std::unique_ptr<desktop::FrameExtentsWatch> watch_;
+    std::unique_ptr<FrameExtentsWatch> watch_;
 };
 
 } // namespace desktop

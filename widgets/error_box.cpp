@@ -33,9 +33,7 @@ void showErrorBox(const QString& message) {
 
 void reportPictureErrors(QWidget* window) {
     for (TImage* image : window->findChildren<TImage*>())
-        QObject::connect(image, &TImage::pictureFailed, window, [](const QString& message) {
-            runHandler([&] { showErrorBox(message); });
-        });
+        QObject::connect(image, &TImage::pictureFailed, window, &showErrorBox);
 }
 
 } // namespace platform
