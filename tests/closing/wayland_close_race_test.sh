@@ -8,7 +8,7 @@ bin=$1
 source_dir=$2
 find_picture=$3
 widener=$4
-x11_screen=1280x1024
+x11_screen=1280x1056
 for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server

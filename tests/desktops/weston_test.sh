@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The trainer under weston as a learner's Wayland session has it: natively on Wayland when no X
-# display is offered, and through XWayland when one is. Weston shows its output in a window of a
-# 1280 x 1024 Xvfb (its X11 backend), so that the title bar's buttons can be clicked and the
-# screen grabbed. Checks caption, fixed size, the title bar's buttons, photo and legend at the
-# first paint, close -> exit 0 and no process left behind; weston places every window itself.
+# display is offered, and through XWayland when one is. Weston shows its 1280 x 1024 output in a
+# window of a 1280 x 1056 Xvfb (its X11 backend), so that the title bar's buttons can be clicked
+# and the screen grabbed. Checks caption, fixed size, the title bar's buttons, photo and legend at
+# the first paint, close -> exit 0 and no process left behind; weston places every window itself.
 # usage: weston_test.sh <program> <source dir> <find_picture tool> wayland|xwayland [screenshot.png]
 set -u
 bin=$1
@@ -11,7 +11,7 @@ source_dir=$2
 find_picture=$3
 mode=$4
 screenshot=${5:-}
-x11_screen=1280x1024
+x11_screen=1280x1056
 for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
@@ -73,7 +73,7 @@ else
     first_paint
     # Weston's frame for X windows: a close button only, its centre 627 pixels right of the
     # client area's left and 13 above it. The button shows the pointer over it once weston has
-    # given the frame the pointer; in some sessions it never does, and a click goes to the desktop.
+    # given the frame the pointer, and only then does a click close the window.
     x11_shot "$work/unhovered.png"
     xdotool mousemove --sync $((cx + 627)) $((cy - 13))
     wait_for_change 10 "weston's close button to show the pointer over it" "$work/hovered.png" \

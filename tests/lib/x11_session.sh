@@ -61,17 +61,27 @@ x11_start() { # x11_start [window manager command...]
     echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
 }
 
-# Starts weston in the X display, its output a 1280 x 1024 window there (its X11 backend), so that
-# its windows can be clicked and grabbed from X. Sets weston_socket, and with --xwayland
-# xwayland_display. Needs XDG_RUNTIME_DIR.
+# Starts weston in the X display, its output a window there (its X11 backend) as wide as the
+# screen and 32 rows less high, so that its windows can be clicked and grabbed from X. Sets
+# weston_socket, and with --xwayland xwayland_display. Needs XDG_RUNTIME_DIR.
+#
+# Weston's X11 backend moves its own pointer by the X pointer's motion counted from where the
+# pointer last entered its window. The entry that comes with its window mapping under the pointer
+# can be handled while weston is still starting, and then weston's pointer stays off X's by a
+# constant for the whole session: a click meant for a title bar lands elsewhere. So once weston is
+# up, the pointer leaves its window for the free rows below; the next move into the output is a
+# fresh entry, which puts weston's pointer where X's is.
 weston_start() { # weston_start [--xwayland]
     command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
     weston_socket=varnolix-$$
-    setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman \
+    local width height
+    read -r width height < <(xdotool getdisplaygeometry)
+    setsid weston --backend=x11-backend.so --width="$width" --height=$((height - 32)) --use-pixman \
         --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1 &
     x11_pids+=($!)
     local ready=('launching.*desktop-shell')
     [ "${1:-}" == --xwayland ] && ready+=('xserver listening on display')
     wait_for 10 "weston to start" weston_ready "${ready[@]}" || { cat "$work/weston.log"; exit 1; }
     xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
+    xdotool mousemove --sync $((width / 2)) $((height - 1))
 }
