@@ -11,7 +11,8 @@ namespace desktop {
 void prepareSession();
 
 // The main window, before it is first shown: centred on the primary screen by its outer size
-// when it is first shown, and the event loop ended when another client destroys the window.
+// when it is first shown, kept out of the maximised and full-screen states its fixed size cannot
+// fill, and the event loop ended when another client destroys the window.
 void adoptMainWindow(QWidget* window);
 
 // Ends the process once the event loop has returned. Nothing is left to save then: the trainer

@@ -7,8 +7,9 @@
 namespace desktop {
 
 ScreenCentring::ScreenCentring(QWidget* window)
-    : QObject(window), window_(window), frameRequested_(requestFrameExtents(window)) {
-    window_->installEventFilter(this);
+    : QObject(window), window_(window), frameRequest_(requestFrameExtents(window)) {
+    if (frameRequest_ != FrameRequest::NotAnswered)
+        window_->installEventFilter(this);
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
@@ -17,8 +18,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
         placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size(),
                            window_->devicePixelRatioF());
         // Shown but not yet mapped: a window manager that answers has told its frame by now.
-        placeClientAt(
-            placement_->whenShown(frameRequested_ ? requestedFrameExtents(window_) : std::nullopt));
+        placeClientAt(placement_->whenShown(
+            frameRequest_ == FrameRequest::Asked ? requestedFrameExtents(window_) : std::nullopt));
         if (!placement_->settled())
             watch_ = std::make_unique<FrameExtentsWatch>(
                 window_, [this](const QMargins& frame, const QPoint& clientTopLeft) {

@@ -12,8 +12,11 @@
 namespace desktop {
 
 // Centres a window on the primary screen by its outer size when it is first shown. Where the
-// window manager tells its frame only after mapping, the window is corrected once when it does;
-// after that the window stays where the learner puts it.
+// window manager was asked for its frame but tells it only after mapping, the window is corrected
+// once when it does; after that the window stays where the learner puts it. A window manager that
+// announces the EWMH without the frame request tells the frame only after mapping, too, and then
+// a place the program chose would show the window off-centre or move it in view of the learner;
+// such a window manager places new windows itself, and the window is left to it.
 class ScreenCentring : public QObject {
 public:
     explicit ScreenCentring(QWidget* window);
@@ -26,7 +29,7 @@ private:
     void placeClientAt(const QPoint& topLeft);
 
     QWidget* window_;
-    bool frameRequested_;
+    FrameRequest frameRequest_;
     std::optional<FirstPlacement> placement_;
     std::unique_ptr<FrameExtentsWatch> watch_;
 };

@@ -10,10 +10,16 @@ namespace desktop {
 
 // Frames and positions here are the window system's device pixels.
 //
+enum class FrameRequest {
+    Asked,       // the window manager answers before the window is mapped
+    NotAnswered, // a window manager runs that announces the EWMH without this request
+    NoAnswerer,  // no X11, or no window manager that announces the EWMH
+};
+
 // Asks the window manager which frame it will put around a top-level window that is not yet
 // shown (EWMH _NET_REQUEST_FRAME_EXTENTS), so that the answer is there by the time the window
-// is shown. Returns whether it asked: not on X11, nor when no window manager says it answers.
-bool requestFrameExtents(QWidget* window);
+// is shown, where the window manager says it answers.
+FrameRequest requestFrameExtents(QWidget* window);
 
 // The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
 // not come; no margins when the window manager draws no frame.

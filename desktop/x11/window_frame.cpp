@@ -75,16 +75,17 @@ const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
 
 } // namespace
 
-bool requestFrameExtents(QWidget* window) {
+FrameRequest requestFrameExtents(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return false;
+        return FrameRequest::NoAnswerer;
     const auto& atom = atoms(connection);
     const xcb_window_t root = rootOf(connection);
     const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
-    if (atom[Request] == XCB_ATOM_NONE ||
-        std::find(supported.begin(), supported.end(), atom[Request]) == supported.end())
-        return false;
+    if (supported.empty())
+        return FrameRequest::NoAnswerer;
+    if (std::find(supported.begin(), supported.end(), atom[Request]) == supported.end())
+        return FrameRequest::NotAnswered;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -95,7 +96,7 @@ bool requestFrameExtents(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    return true;
+    return FrameRequest::Asked;
 }
 
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {

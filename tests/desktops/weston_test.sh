@@ -54,8 +54,23 @@ if [ "$mode" == wayland ]; then
     # Weston answers with a configure event, which the program acknowledges.
     answered() { sed -n '/set_maximized()/,$p' "$work/app.log" | grep -q 'xdg_surface@[0-9]*\.ack_configure('; }
     check_true "weston answers the maximise request and the program acknowledges it" until_true 10 answered
-    read -r mx my < <(locate)
-    check "the maximise button leaves the window as it is" "${mx:-gone},${my:-gone}" "$cx,$cy"
+    # The window cannot fill a maximised state, and weston holds a state the program has
+    # acknowledged until the window's next frame, answering no request to leave it before; that
+    # frame would be a protocol error. So the program shows its window anew, on a new surface,
+    # which weston places anew.
+    after_answer() { sed -n '/set_maximized()/,$p' "$work/app.log"; }
+    new_surface() { after_answer | grep -o 'get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@[0-9]*' | grep -o '[0-9]*$'; }
+    shown_anew() {
+        local surface
+        surface=$(new_surface)
+        [ -n "$surface" ] && after_answer | grep -q "wl_surface@$surface\.enter(" && located
+    }
+    check_true "the program leaves the maximised state with its window shown anew" until_true 10 shown_anew
+    policy "after the maximise button weston places the window anew: at $cx,$cy"
+    xdotool mousemove --sync $((cx + 150)) $((cy + 150)) mousedown 1 mousemove $((cx + 250)) $((cy + 120)) mouseup 1
+    stroke_shown() { [ "$(count_colour "$1" $((cx + 140)) $((cy + 110)) 130 60 'rgb(128,0,128)')" -gt 0 ]; }
+    wait_for_screen 10 "a stroke drawn on the window shown anew" "$work/stroke.png" stroke_shown "$work/stroke.png"
+    check_true "the program still runs once it has drawn after the answer" kill -0 "$app_pid" 2>/dev/null
     check "still one buffer size" \
         "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
     close_by_title_bar $((cx + 625)) $((cy - 15))

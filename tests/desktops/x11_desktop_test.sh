@@ -3,25 +3,39 @@
 # would: caption, fixed client size, centring by the outer size, no jump after the first paint,
 # no growth on a maximise request, photo and legend at the first paint, close -> exit 0, and no
 # process left behind. Where the window manager's own policy defeats a promise, the test names it.
-# usage: x11_desktop_test.sh <program> <source dir> <first_expose tool> <desktop> [screenshot.png]
+# At a scale of 200 the desktop is dressed for a high-density screen as GNOME, Xfce and Cinnamon
+# on X11 dress it (Xft.dpi 192, so Qt doubles the window) on a 2560 x 1600 screen, started three
+# times; centring is then right within a pixel, as the window stands on whole device-
+# independent pixels.
+# usage: x11_desktop_test.sh <program> <source dir> <first_expose tool> <desktop> 100|200
+#        [screenshot.png]
 set -u
 bin=$1
 source_dir=$2
 first_expose=$3
 desktop=$4
-screenshot=${5:-}
-x11_screen=1280x1024
-screen_w=1280
-screen_h=1024
+scale=$5
+screenshot=${6:-}
+if [ "$scale" == 200 ]; then
+    screen_w=2560 screen_h=1600 starts=3 slack=1
+    x11_resources='Xft.dpi:\t192\n'
+else
+    screen_w=1280 screen_h=1024 starts=10 slack=0
+fi
+x11_screen=${screen_w}x$screen_h
+# The window's client area in device pixels, and a point of the window's own in them.
+client_w=$((642 * scale / 100))
+client_h=$((360 * scale / 100))
+at() { echo $(($1 * scale / 100)); }
 here=$(dirname "$0")
 for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 
 # How each window manager is started, how it frames the window and what it does with a request
 # to maximise it.
-frame=told       # told: _NET_FRAME_EXTENTS; corner: none told, the frame's corner stands where asked
+frame=told       # told: _NET_FRAME_EXTENTS; untold: none, and the window manager places the window
 told_ahead=yes   # the frame is told before mapping, so the first paint is where the window stays
-maximise=ignored # a fixed-size window keeps its size
+maximise=ignored # a fixed-size window keeps its size; taken_back: maximised, then restored
 case $desktop in
 openbox) wm=(openbox) ;;
 xfwm4) wm=(dbus-run-session -- xfwm4 --compositor=off) ;;
@@ -33,27 +47,30 @@ marco)
     wm=(dbus-run-session -- env GSETTINGS_SCHEMA_DIR="$work/schemas" marco)
     ;;
 mutter) wm=(dbus-run-session -- mutter --x11 --replace) ;;
-kwin) wm=(dbus-run-session -- kwin_x11) ;;
+kwin)
+    wm=(dbus-run-session -- kwin_x11)
+    policy "kwin takes no frame request: the window is left to kwin, which centres new windows by their outer size"
+    ;;
 icewm) wm=(icewm) ;;
 fluxbox)
     wm=(fluxbox)
     told_ahead=no
-    maximise=grows
+    maximise=taken_back
     policy "fluxbox tells its frame only after mapping (it lists _NET_REQUEST_FRAME_EXTENTS but never answers)"
-    policy "fluxbox maximises fixed-size windows all the same"
+    policy "fluxbox maximises fixed-size windows all the same; the program takes that back at once"
     ;;
 i3)
     wm=(i3 -c "$here/i3.config")
-    frame=corner
+    frame=untold
     told_ahead=no
-    policy "i3 tells no frame size; it floats the fixed-size window with its frame's corner where the window asked"
+    policy "i3 tells no frame size and takes no frame request: the window is left to i3, which floats it and centres a rect $(at 20) pixels taller than the frame it draws"
     ;;
 *) echo "unknown desktop $desktop"; exit 2 ;;
 esac
 x11_start "${wm[@]}"
 
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
-convert "$source_dir/assets/legend.jpg" "$work/legend.png"
+convert "$source_dir/assets/legend.jpg" -filter point -resize "$scale%" "$work/legend.png"
 
 # The frame's left, right, top and bottom as the window manager tells them; nothing if it does not.
 extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ,; }
@@ -92,12 +109,20 @@ wm_round_trip() {
 }
 above() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
-grown() { [ "$(client_size "$wid")" != 642x360 ]; }
-painted() { [ "$(pixel "$1" $((cx + 8)) $((cy + 8)))" != "0,0,0" ]; }
+maximised() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED; }
+grown() { [ "$(client_size "$wid")" != "${client_w}x$client_h" ]; }
+painted() { [ "$(pixel "$1" $((cx + $(at 8))) $((cy + $(at 8))))" != "0,0,0" ]; }
+# Whether "x,y" $1 is within $slack pixels of "x,y" $2 in both directions.
+near() {
+    local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,}
+    [ $((ax - bx)) -le "$slack" ] && [ $((bx - ax)) -le "$slack" ] &&
+        [ $((ay - by)) -le "$slack" ] && [ $((by - ay)) -le "$slack" ]
+}
 
 centred=0
+offsets=()
 jumps=()
-for n in $(seq 10); do
+for n in $(seq "$starts"); do
     "$first_expose" >"$work/expose" &
     expose_pid=$!
     wait_for 5 "first_expose to watch" grep -q watching "$work/expose"
@@ -117,13 +142,15 @@ for n in $(seq 10); do
     if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
 
     check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
-    check "launch $n: client area" "$(client_size "$wid")" "642x360"
+    check "launch $n: client area" "$(client_size "$wid")" "${client_w}x$client_h"
     hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
     check "launch $n: minimum and maximum size hints" \
-        "$(grep -o 'imum size: [0-9]* by [0-9]*' <<<"$hints" | tr '\n' ' ')" "imum size: 642 by 360 imum size: 642 by 360 "
+        "$(grep -o 'imum size: [0-9]* by [0-9]*' <<<"$hints" | tr '\n' ' ')" \
+        "imum size: $client_w by $client_h imum size: $client_w by $client_h "
     if [ $frame == told ]; then
         read -r fl fr ft fb < <(extents "$wid")
-        outer="$((cx - fl)) $((cy - ft)) $((642 + fl + fr)) $((360 + ft + fb))"
+        check_true "launch $n: a title bar in the frame told" test "$ft" -gt 0
+        outer="$((cx - fl)) $((cy - ft)) $((client_w + fl + fr)) $((client_h + ft + fb))"
         read -r ox oy ow oh <<<"$outer"
         where="$ox,$oy"
         expected="$(((screen_w - ow) / 2)),$(((screen_h - oh) / 2))"
@@ -131,9 +158,11 @@ for n in $(seq 10); do
     else
         read -r ox oy ow oh < <(parent_at "$wid")
         where="$ox,$oy"
-        expected="$(((screen_w - 642) / 2)),$(((screen_h - 360) / 2))"
-        what="frame's corner where the centred window asked (outer ${ow}x$oh)"
+        expected="$(((screen_w - ow) / 2)),$(((screen_h - oh - $(at 20)) / 2))"
+        what="frame centred by i3 (outer ${ow}x$oh)"
     fi
+    offsets+=("$((${where%,*} - ${expected%,*})),$((${where#*,} - ${expected#*,}))")
+    near "$where" "$expected" && where=$expected
     check "launch $n: $what" "$where" "$expected"
     [ "$where" == "$expected" ] && centred=$((centred + 1))
     [ $told_ahead == yes ] && check "launch $n: first painted where it stays" "$ex,$ey" "$cx,$cy"
@@ -141,9 +170,9 @@ for n in $(seq 10); do
     if [ "$n" == 1 ]; then
         # A window not painted yet is black; a loaded machine paints late.
         wait_for_screen 10 "the first paint" "$work/start.png" painted "$work/start.png"
-        check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/start.png" $((cx + 8)) $((cy + 8)))" "$(pixel "$work/photo.png" 0 0)"
-        check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + 8 + 448)) $((cy + 8 + 200)))" "$(pixel "$work/photo.png" 459 200)"
-        convert "$work/start.png" -crop "150x190+$((cx + 472))+$((cy + 24))" +repage "$work/panel.png"
+        check "photo's top-left pixel on the surface at the first paint" "$(pixel "$work/start.png" $((cx + $(at 8))) $((cy + $(at 8))))" "$(pixel "$work/photo.png" 0 0)"
+        check "photo column 459 at surface column 448" "$(pixel "$work/start.png" $((cx + $(at 456))) $((cy + $(at 208))))" "$(pixel "$work/photo.png" 459 200)"
+        convert "$work/start.png" -crop "$(at 150)x$(at 190)+$((cx + $(at 472)))+$((cy + $(at 24)))" +repage "$work/panel.png"
         check "legend card in the prompt panel" "$(compare -metric AE "$work/legend.png" "$work/panel.png" null: 2>&1)" 0
         [ -z "$screenshot" ] || convert "$work/start.png" -crop "$((ow + 16))x$((oh + 16))+$((ox - 8))+$((oy - 8))" +repage -resize 50% "$screenshot"
 
@@ -151,12 +180,14 @@ for n in $(seq 10); do
         wmctrl -ir "$wid" -b add,maximized_vert,maximized_horz
         if [ $maximise == ignored ]; then
             wm_round_trip
-            check "a maximise request leaves the client area" "$(client_size "$wid")" "642x360"
+            check "a maximise request leaves the client area" "$(client_size "$wid")" "${client_w}x$client_h"
             check "a maximise request configures the window to no other size" \
-                "$(configured_sizes | grep -vx 642x360)" ""
+                "$(configured_sizes | grep -vx "${client_w}x$client_h")" ""
         else
-            wait_for 10 "$desktop to maximise the window" grown
-            policy "maximised to $(client_size "$wid")"
+            taken_back() {
+                [ -n "$(configured_sizes | grep -vx "${client_w}x$client_h")" ] && ! grown && ! maximised
+            }
+            check_true "a maximise request, granted by $desktop, is taken back by the program" until_true 10 taken_back
         fi
         unwatch_window
     fi
@@ -166,7 +197,7 @@ done
 
 # Without a bus no bus daemon was started (above); with one, a screen reader still reaches the
 # window: the session's accessibility bus is up with a screen reader on, as in a desktop session.
-if [ "$desktop" == openbox ]; then
+if [ "$desktop" == openbox ] && [ "$scale" == 100 ]; then
     setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
     x11_pids+=($!)
     wait_for 10 "the session bus" test -s "$work/bus"
@@ -191,5 +222,5 @@ if [ "$desktop" == openbox ]; then
     expect_exit "a launch with a session bus"
 fi
 
-echo "figures $desktop: centred in $centred of 10 launches; client moved after the first paint by (x,y): ${jumps[*]}"
+echo "figures $desktop at $scale %: centred in $centred of $starts launches, off by (x,y): ${offsets[*]}; client moved after the first paint by (x,y): ${jumps[*]}"
 finish

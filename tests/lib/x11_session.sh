@@ -37,14 +37,21 @@ weston_ready() { # weston_ready <line in its log...>
     for line in "$@"; do grep -q "$line" "$work/weston.log" || return 1; done
 }
 
-# Starts Xvfb alone; x11_start adds the window manager.
+# Starts Xvfb alone; x11_start adds the window manager. With $x11_resources set (as printf reads
+# it), the server keeps them as a desktop session's settings daemon would have set them: it is
+# told not to reset when its last client leaves, which would clear them.
 x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    local options=()
+    [ -z "${x11_resources:-}" ] || options=(-noreset)
+    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp "${options[@]}" \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x11_pids+=($!)
     until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
     until_true 10 x11_answers || { echo "FAIL: the X server does not answer"; cat "$work/xvfb.log"; exit 1; }
+    [ -z "${x11_resources:-}" ] ||
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "$x11_resources")"
 }
 
 x11_start() { # x11_start [window manager command...]
