@@ -16,6 +16,11 @@ void runTrainer(char* programName, const ApplicationFactory& makeApplication,
     deck::seedProgramGenerator();
     desktop::prepareSession();
 
+    // The window's bitmap font and pictures show even strokes at whole multiples of their pixels
+    // only: a desktop scaled to 150 % or 175 % gets the window doubled, one at 125 % gets it at
+    // its own size.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     std::optional<desktop::DesktopCheck> desktopCheck(std::in_place);

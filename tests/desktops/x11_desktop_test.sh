@@ -3,11 +3,11 @@
 # would: caption, fixed client size, centring by the outer size, no jump after the first paint,
 # no growth on a maximise request, photo and legend at the first paint, close -> exit 0, and no
 # process left behind. Where the window manager's own policy defeats a promise, the test names it.
-# At a scale of 200 the desktop is dressed for a high-density screen as GNOME, Xfce and Cinnamon
-# on X11 dress it (Xft.dpi 192, so Qt doubles the window) on a 2560 x 1600 screen, started three
-# times; centring is then right within a pixel, as the window stands on whole device-
-# independent pixels.
-# usage: x11_desktop_test.sh <program> <source dir> <first_expose tool> <desktop> 100|200
+# At a scale of 150 or 200 the desktop is dressed for a high-density screen as GNOME, Xfce and
+# Cinnamon on X11 dress it (Xft.dpi 144 or 192) on a 1920 x 1200 or 2560 x 1600 screen, and the
+# trainer is started three times; it takes the nearest whole scale, doubling its window at both.
+# Centring is then right within a pixel, as the window stands on whole device-independent pixels.
+# usage: x11_desktop_test.sh <program> <source dir> <first_expose tool> <desktop> 100|150|200
 #        [screenshot.png]
 set -u
 bin=$1
@@ -16,17 +16,18 @@ first_expose=$3
 desktop=$4
 scale=$5
 screenshot=${6:-}
-if [ "$scale" == 200 ]; then
-    screen_w=2560 screen_h=1600 starts=3 slack=1
-    x11_resources='Xft.dpi:\t192\n'
-else
-    screen_w=1280 screen_h=1024 starts=10 slack=0
-fi
+case $scale in
+100) screen_w=1280 screen_h=1024 starts=10 slack=0 factor=100 ;;
+150) screen_w=1920 screen_h=1200 starts=3 slack=1 factor=200 ;;
+200) screen_w=2560 screen_h=1600 starts=3 slack=1 factor=200 ;;
+*) echo "unknown scale $scale"; exit 2 ;;
+esac
+[ "$scale" == 100 ] || x11_resources="Xft.dpi:\t$((96 * scale / 100))\n"
 x11_screen=${screen_w}x$screen_h
 # The window's client area in device pixels, and a point of the window's own in them.
-client_w=$((642 * scale / 100))
-client_h=$((360 * scale / 100))
-at() { echo $(($1 * scale / 100)); }
+client_w=$((642 * factor / 100))
+client_h=$((360 * factor / 100))
+at() { echo $(($1 * factor / 100)); }
 here=$(dirname "$0")
 for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
@@ -70,7 +71,7 @@ esac
 x11_start "${wm[@]}"
 
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
-convert "$source_dir/assets/legend.jpg" -filter point -resize "$scale%" "$work/legend.png"
+convert "$source_dir/assets/legend.jpg" -filter point -resize "$factor%" "$work/legend.png"
 
 # The frame's left, right, top and bottom as the window manager tells them; nothing if it does not.
 extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ,; }
