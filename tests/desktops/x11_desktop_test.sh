@@ -66,9 +66,22 @@ i3)
     told_ahead=no
     policy "i3 tells no frame size and takes no frame request: the window is left to i3, which floats it and centres a rect $(at 20) pixels taller than the frame it draws"
     ;;
+gnome-wayland)
+    # GNOME's Wayland session: mutter is the compositor, and the X window manager of Xwayland,
+    # through which the trainer runs with both displays offered.
+    wm=()
+    # Xwayland under mutter keeps no image of its root window: the window's own contents stand
+    # in for the screen, put where the window stands.
+    x11_shot() {
+        local x y
+        read -r x y < <(client_at "$wid")
+        import -window "$wid" "$work/window.png" &&
+            convert -size "${screen_w}x$screen_h" xc:black "$work/window.png" -geometry "+$x+$y" -composite "$1"
+    }
+    ;;
 *) echo "unknown desktop $desktop"; exit 2 ;;
 esac
-x11_start "${wm[@]}"
+if [ ${#wm[@]} -eq 0 ]; then mutter_start "$scale"; else x11_start "${wm[@]}"; fi
 
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
 convert "$source_dir/assets/legend.jpg" -filter point -resize "$factor%" "$work/legend.png"

@@ -92,3 +92,37 @@ weston_start() { # weston_start [--xwayland]
     xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
     xdotool mousemove --sync $((width / 2)) $((height - 1))
 }
+
+# Starts mutter as GNOME's Wayland compositor, headless, on a virtual monitor of $x11_screen (or
+# 1280x1024), with a session bus of its own, and at a scale of ${1:-100} percent. Mutter starts
+# Xwayland on a display it chooses: DISPLAY, XAUTHORITY and WAYLAND_DISPLAY are set as a GNOME
+# session sets them. At a scale above 100 the X resources announce the matching Xft.dpi, as
+# GNOME's settings daemon does.
+mutter_start() { # mutter_start [scale percent]
+    command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
+    local scale=${1:-100} screen=${x11_screen:-1280x1024}
+    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/mutter-bus" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    wait_for 10 "the session bus" test -s "$work/mutter-bus" || exit 1
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/mutter-bus")
+    setsid mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
+        >"$work/mutter.log" 2>&1 &
+    x11_pids+=($!)
+    wait_for 20 "mutter's X display" grep -q 'Using public X11 display' "$work/mutter.log" ||
+        { cat "$work/mutter.log"; exit 1; }
+    export WAYLAND_DISPLAY=varnolix-$$
+    export DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$')
+    export XAUTHORITY
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    wait_for 20 "Xwayland to answer" x11_answers || { cat "$work/mutter.log"; exit 1; }
+    [ "$scale" == 100 ] && return
+    local state serial mode
+    state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState)
+    serial=$(grep -o '^(uint32 [0-9]*' <<<"$state" | grep -o '[0-9]*$')
+    mode=$(grep -o "('${screen}@[0-9.]*'" <<<"$state" | head -n 1 | tr -d "('")
+    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
+        "$serial" 1 "[(0, 0, $((scale / 100)).0, 0, true, [('Meta-0', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "Xft.dpi:\t$((96 * scale / 100))\n")"
+}
