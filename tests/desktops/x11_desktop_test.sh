@@ -69,19 +69,29 @@ i3)
 gnome-wayland)
     # GNOME's Wayland session: mutter is the compositor, and the X window manager of Xwayland,
     # through which the trainer runs with both displays offered.
-    wm=()
-    # Xwayland under mutter keeps no image of its root window: the window's own contents stand
-    # in for the screen, put where the window stands.
+    compositor=mutter_start
+    ;;
+kde-wayland)
+    # KDE Plasma's Wayland session: kwin_wayland with its Breeze title bar, and the X window
+    # manager of Xwayland, through which the trainer runs with both displays offered.
+    compositor=kwin_wayland_start
+    policy "kwin takes no frame request: the window is left to kwin, which centres new windows by their outer size"
+    ;;
+*) echo "unknown desktop $desktop"; exit 2 ;;
+esac
+if [ -n "${compositor:-}" ]; then
+    # Xwayland keeps no image of its root window: the window's own contents stand in for the
+    # screen, put where the window stands.
     x11_shot() {
         local x y
         read -r x y < <(client_at "$wid")
         import -window "$wid" "$work/window.png" &&
             convert -size "${screen_w}x$screen_h" xc:black "$work/window.png" -geometry "+$x+$y" -composite "$1"
     }
-    ;;
-*) echo "unknown desktop $desktop"; exit 2 ;;
-esac
-if [ ${#wm[@]} -eq 0 ]; then mutter_start "$scale"; else x11_start "${wm[@]}"; fi
+    if [ "$compositor" == mutter_start ]; then mutter_start "$scale"; else "$compositor"; fi
+else
+    x11_start "${wm[@]}"
+fi
 
 convert "$source_dir/assets/background.bmp" "$work/photo.png"
 convert "$source_dir/assets/legend.jpg" -filter point -resize "$factor%" "$work/legend.png"

@@ -126,3 +126,40 @@ mutter_start() { # mutter_start [scale percent]
         "$serial" 1 "[(0, 0, $((scale / 100)).0, 0, true, [('Meta-0', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "Xft.dpi:\t$((96 * scale / 100))\n")"
 }
+
+# Starts kwin_wayland as KDE Plasma's Wayland compositor on a virtual output of $x11_screen (or
+# 1280x1024), with Xwayland and a session bus of its own. DISPLAY and WAYLAND_DISPLAY are set as a
+# Plasma session sets them. Where the installed binary cannot run because of the file capability
+# it carries (a restricted sandbox refuses it), a copy of it runs instead.
+kwin_wayland_start() {
+    command -v kwin_wayland >/dev/null || { echo "SKIP: kwin_wayland is not installed"; exit 77; }
+    local screen=${x11_screen:-1280x1024} kwin
+    kwin=$(command -v kwin_wayland)
+    if ! "$kwin" --version >/dev/null 2>&1; then
+        mkdir -p "$work/kwin" && cp "$kwin" "$work/kwin/kwin_wayland"
+        kwin=$work/kwin/kwin_wayland
+    fi
+    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/kwin-bus" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    wait_for 10 "the session bus" test -s "$work/kwin-bus" || exit 1
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/kwin-bus")
+    setsid "$kwin" --virtual --xwayland --socket "varnolix-$$" --width "${screen%x*}" \
+        --height "${screen#*x}" >"$work/kwin.log" 2>&1 &
+    x11_pids+=($!)
+    export WAYLAND_DISPLAY=varnolix-$$
+    wait_for 30 "kwin's Xwayland" xwayland_of_session || { cat "$work/kwin.log"; exit 1; }
+    wait_for 20 "Xwayland to answer" x11_answers || { cat "$work/kwin.log"; exit 1; }
+    wait_for 20 "kwin to manage Xwayland" wm_running || { cat "$work/kwin.log"; exit 1; }
+}
+# Whether the Xwayland of this test's session runs; sets DISPLAY to its display.
+xwayland_of_session() {
+    local file pid
+    for file in $(grep -lzx -- "XDG_RUNTIME_DIR=$session_runtime" /proc/[0-9]*/environ 2>/dev/null); do
+        pid=${file#/proc/}; pid=${pid%/environ}
+        [ "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1)" == /usr/bin/Xwayland ] || continue
+        export DISPLAY
+        DISPLAY=$(tr '\0' '\n' <"/proc/$pid/cmdline" | sed -n 2p)
+        return 0
+    done
+    return 1
+}
