@@ -79,16 +79,20 @@ kde-wayland)
     ;;
 *) echo "unknown desktop $desktop"; exit 2 ;;
 esac
-if [ -n "${compositor:-}" ]; then
-    # Xwayland keeps no image of its root window: the window's own contents stand in for the
-    # screen, put where the window stands.
+if [ "${compositor:-}" == mutter_start ]; then
+    # Xwayland keeps no image of its root window, and mutter alone lends a test none of the
+    # screen: the window's own contents stand in for the screen, put where the window stands.
     x11_shot() {
         local x y
         read -r x y < <(client_at "$wid")
         import -window "$wid" "$work/window.png" &&
             convert -size "${screen_w}x$screen_h" xc:black "$work/window.png" -geometry "+$x+$y" -composite "$1"
     }
-    if [ "$compositor" == mutter_start ]; then mutter_start "$scale"; else "$compositor"; fi
+    mutter_start "$scale"
+elif [ "${compositor:-}" == kwin_wayland_start ]; then
+    # Xwayland keeps no image of its root window: the screen is kwin's, as kwin shows it.
+    x11_shot() { /usr/bin/python3 "$source_dir/tests/lib/kwin_screenshot.py" "$screen_w" "$screen_h" "$1"; }
+    kwin_wayland_start
 else
     x11_start "${wm[@]}"
 fi

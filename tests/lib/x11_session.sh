@@ -128,8 +128,8 @@ mutter_start() { # mutter_start [scale percent]
 }
 
 # Starts kwin_wayland as KDE Plasma's Wayland compositor on a virtual output of $x11_screen (or
-# 1280x1024), with Xwayland and a session bus of its own. DISPLAY and WAYLAND_DISPLAY are set as a
-# Plasma session sets them. Where the installed binary cannot run because of the file capability
+# 1280x1024), with Xwayland and a session bus of its own, letting the test take screenshots.
+# DISPLAY and WAYLAND_DISPLAY are set as a Plasma session sets them. Where the installed binary cannot run because of the file capability
 # it carries (a restricted sandbox refuses it), a copy of it runs instead.
 kwin_wayland_start() {
     command -v kwin_wayland >/dev/null || { echo "SKIP: kwin_wayland is not installed"; exit 77; }
@@ -143,8 +143,8 @@ kwin_wayland_start() {
     x11_pids+=($!)
     wait_for 10 "the session bus" test -s "$work/kwin-bus" || exit 1
     export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/kwin-bus")
-    setsid "$kwin" --virtual --xwayland --socket "varnolix-$$" --width "${screen%x*}" \
-        --height "${screen#*x}" >"$work/kwin.log" 2>&1 &
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 setsid "$kwin" --virtual --xwayland --socket "varnolix-$$" \
+        --width "${screen%x*}" --height "${screen#*x}" >"$work/kwin.log" 2>&1 &
     x11_pids+=($!)
     export WAYLAND_DISPLAY=varnolix-$$
     wait_for 30 "kwin's Xwayland" xwayland_of_session || { cat "$work/kwin.log"; exit 1; }
