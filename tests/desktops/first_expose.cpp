@@ -1,7 +1,9 @@
 // Prints where the trainer's window, created after this starts, stood on the screen when it was
 // first exposed, that is when its first paint could be seen: "x y" of its client area's
 // top-left corner. A test compares it with where the window ends up: any difference is a jump
-// the learner saw.
+// the learner saw. The exposures are asked for when the window's creation is reported; a watcher
+// that gets no processor time until the window is already mapped has missed the first one, and
+// prints "late" instead.
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -46,7 +48,15 @@ int main() {
                 continue;
             const std::uint32_t mask = XCB_EVENT_MASK_EXPOSURE;
             xcb_change_window_attributes(connection, created->window, XCB_CW_EVENT_MASK, &mask);
-            xcb_flush(connection);
+            const Reply<xcb_get_window_attributes_reply_t> attributes{
+                xcb_get_window_attributes_reply(
+                    connection, xcb_get_window_attributes(connection, created->window), nullptr),
+                &std::free};
+            if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED &&
+                isTheTrainer(connection, created->window)) {
+                std::puts("late");
+                return 0;
+            }
         } else if (type == XCB_EXPOSE) {
             const auto* expose = reinterpret_cast<xcb_expose_event_t*>(event.get());
             const xcb_window_t window = expose->window;

@@ -150,16 +150,18 @@ near() {
 centred=0
 offsets=()
 jumps=()
-for n in $(seq "$starts"); do
+# A launch whose first expose the watcher was too late to see (a busy machine) is not judged for
+# a jump; another launch takes its place, three at most.
+n=0 watched=0 late=0
+while [ "$watched" -lt "$starts" ]; do
+    n=$((n + 1))
     "$first_expose" >"$work/expose" &
     expose_pid=$!
     wait_for 5 "first_expose to watch" grep -q watching "$work/expose"
     launch
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
     [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; failures=$((failures + 1)); break; }
-    # first_expose ends at the window's first expose. It asks for the window's exposures when it
-    # sees the window created: should the window manager show the window before that, the first
-    # expose goes unseen.
+    # first_expose ends at the window's first expose, or once it finds the window mapped already.
     until_true 5 ended "$expose_pid"
     kill "$expose_pid" 2>/dev/null; wait "$expose_pid" 2>/dev/null
     # Settled once the frame is told and the window manager has handled all it was sent before.
@@ -167,7 +169,12 @@ for n in $(seq "$starts"); do
     wm_round_trip
     read -r cx cy < <(client_at "$wid")
     read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching) || { ex=unseen ey=unseen; }
-    if [ "$ex" == unseen ]; then jumps+=(unseen); else jumps+=("$((cx - ex)),$((cy - ey))"); fi
+    case $ex in
+    late) late=$((late + 1)) ;;
+    unseen) watched=$((watched + 1)) ;;
+    *) watched=$((watched + 1)) ex=$((cx - ex)),$((cy - ey)) ;;
+    esac
+    jumps+=("$ex")
 
     check "launch $n: caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"
     check "launch $n: client area" "$(client_size "$wid")" "${client_w}x$client_h"
@@ -193,7 +200,7 @@ for n in $(seq "$starts"); do
     near "$where" "$expected" && where=$expected
     check "launch $n: $what" "$where" "$expected"
     [ "$where" == "$expected" ] && centred=$((centred + 1))
-    [ $told_ahead == yes ] && check "launch $n: first painted where it stays" "$ex,$ey" "$cx,$cy"
+    [ $told_ahead == yes ] && [ "$ex" != late ] && check "launch $n: first painted where it stays" "$ex" 0,0
 
     if [ "$n" == 1 ]; then
         # A window not painted yet is black; a loaded machine paints late.
@@ -221,6 +228,11 @@ for n in $(seq "$starts"); do
     fi
     wmctrl -ic "$wid"
     expect_exit "launch $n closed by the window manager"
+    if [ "$late" -gt 3 ]; then
+        echo "FAIL the watcher was too late for the window's first expose in $late launches"
+        failures=$((failures + 1))
+        break
+    fi
 done
 
 # Without a bus no bus daemon was started (above); with one, a screen reader still reaches the
@@ -250,5 +262,5 @@ if [ "$desktop" == openbox ] && [ "$scale" == 100 ]; then
     expect_exit "a launch with a session bus"
 fi
 
-echo "figures $desktop at $scale %: centred in $centred of $starts launches, off by (x,y): ${offsets[*]}; client moved after the first paint by (x,y): ${jumps[*]}"
+echo "figures $desktop at $scale %: centred in $centred of $n launches, off by (x,y): ${offsets[*]}; client moved after the first paint by (x,y): ${jumps[*]}"
 finish
