@@ -9,7 +9,7 @@
 namespace desktop {
 
 // Frames and positions here are the window system's device pixels.
-//
+
 enum class FrameRequest {
     Asked,       // the window manager answers before the window is mapped
     NotAnswered, // a window manager runs that announces the EWMH without this request
