@@ -12,7 +12,7 @@ find_picture=$3
 mode=$4
 screenshot=${5:-}
 x11_screen=1280x1056
-for part in checks wait x11_session screen launch locate; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen launch locate wayland_log; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
 host_display=$DISPLAY
@@ -39,14 +39,9 @@ if [ "$mode" == wayland ]; then
     launch -u DISPLAY WAYLAND_DISPLAY="$weston_socket" WAYLAND_DEBUG=1
     # On the screen, the window has had its first commit, and all it asked before.
     wait_for_window
-    requests() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)$" "$work/app.log" | sed 's/^-> xdg_toplevel@[0-9]*\.//' | sort -u; }
-    check "native Wayland: caption" "$(requests set_title)" "set_title(\"$caption\")"
-    check "minimum size" "$(requests set_min_size)" "set_min_size(642, 360)"
-    check "maximum size" "$(requests set_max_size)" "set_max_size(642, 360)"
-    check "application id" "$(requests set_app_id)" 'set_app_id("org.varnolix.Varnolix")'
+    check_requests
     # Qt draws the title bar itself: 3-pixel borders, a 30-pixel bar, buttons 18 pixels wide.
-    check "one buffer size: client area and Qt's title bar" \
-        "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
+    check "one buffer size: client area and Qt's title bar" "$(buffers)" "648, 393"
     first_paint
     policy "Qt's own title bar on native Wayland shows minimise and maximise buttons whatever the window allows"
     xdotool mousemove --sync $((cx + 602)) $((cy - 15)) click 1
@@ -71,8 +66,7 @@ if [ "$mode" == wayland ]; then
     stroke_shown() { [ "$(count_colour "$1" $((cx + 140)) $((cy + 110)) 130 60 'rgb(128,0,128)')" -gt 0 ]; }
     wait_for_screen 10 "a stroke drawn on the window shown anew" "$work/stroke.png" stroke_shown "$work/stroke.png"
     check_true "the program still runs once it has drawn after the answer" kill -0 "$app_pid" 2>/dev/null
-    check "still one buffer size" \
-        "$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$work/app.log" | sed 's/.*, 0, //' | sort -u)" "648, 393"
+    check "still one buffer size" "$(buffers)" "648, 393"
     close_by_title_bar $((cx + 625)) $((cy - 15))
 else
     launch DISPLAY="$xwayland_display" WAYLAND_DISPLAY="$weston_socket"

@@ -238,10 +238,8 @@ done
 # Without a bus no bus daemon was started (above); with one, a screen reader still reaches the
 # window: the session's accessibility bus is up with a screen reader on, as in a desktop session.
 if [ "$desktop" == openbox ] && [ "$scale" == 100 ]; then
-    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
-    x11_pids+=($!)
-    wait_for 10 "the session bus" test -s "$work/bus"
-    bus=$(head -n 1 "$work/bus")
+    session_bus_start
+    bus=$session_bus
     a11y_bus=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
     dbus-send --bus="$bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null

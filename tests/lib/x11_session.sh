@@ -37,6 +37,15 @@ weston_ready() { # weston_ready <line in its log...>
     for line in "$@"; do grep -q "$line" "$work/weston.log" || return 1; done
 }
 
+# Starts a session bus of the test's own, stopped with the servers; sets session_bus to its
+# address.
+session_bus_start() {
+    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    wait_for 10 "the session bus" test -s "$work/session-bus" || exit 1
+    session_bus=$(head -n 1 "$work/session-bus")
+}
+
 # Starts Xvfb alone; x11_start adds the window manager. With $x11_resources set (as printf reads
 # it), the server keeps them as a desktop session's settings daemon would have set them: it is
 # told not to reset when its last client leaves, which would clear them.
@@ -101,10 +110,8 @@ weston_start() { # weston_start [--xwayland]
 mutter_start() { # mutter_start [scale percent]
     command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
     local scale=${1:-100} screen=${x11_screen:-1280x1024}
-    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/mutter-bus" >/dev/null 2>&1 &
-    x11_pids+=($!)
-    wait_for 10 "the session bus" test -s "$work/mutter-bus" || exit 1
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/mutter-bus")
+    session_bus_start
+    export DBUS_SESSION_BUS_ADDRESS=$session_bus
     setsid mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
         >"$work/mutter.log" 2>&1 &
     x11_pids+=($!)
@@ -139,10 +146,8 @@ kwin_wayland_start() {
         mkdir -p "$work/kwin" && cp "$kwin" "$work/kwin/kwin_wayland"
         kwin=$work/kwin/kwin_wayland
     fi
-    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/kwin-bus" >/dev/null 2>&1 &
-    x11_pids+=($!)
-    wait_for 10 "the session bus" test -s "$work/kwin-bus" || exit 1
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/kwin-bus")
+    session_bus_start
+    export DBUS_SESSION_BUS_ADDRESS=$session_bus
     KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 setsid "$kwin" --virtual --xwayland --socket "varnolix-$$" \
         --width "${screen%x*}" --height "${screen#*x}" >"$work/kwin.log" 2>&1 &
     x11_pids+=($!)
