@@ -11,14 +11,15 @@ namespace desktop {
 // Frames and positions here are the window system's device pixels.
 
 enum class FrameRequest {
-    Asked,       // the window manager answers before the window is mapped
+    Asked,       // the window manager (on Windows: the system) answers before the window is shown
     NotAnswered, // a window manager runs that announces the EWMH without this request
-    NoAnswerer,  // no X11, or no window manager that announces the EWMH
+    NoAnswerer,  // neither X11 nor Windows, or no window manager that announces the EWMH
 };
 
-// Asks the window manager which frame it will put around a top-level window that is not yet
-// shown (EWMH _NET_REQUEST_FRAME_EXTENTS), so that the answer is there by the time the window
-// is shown, where the window manager says it answers.
+// Asks which frame a top-level window that is not yet shown will get, so that the answer is there
+// by the time the window is shown: on X11 from the window manager (EWMH
+// _NET_REQUEST_FRAME_EXTENTS), where it says it answers; on Windows by creating the native window,
+// which the system frames at once.
 FrameRequest requestFrameExtents(QWidget* window);
 
 // The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
