@@ -1,7 +1,11 @@
-// Draws the program icon: the letter va on a white card, as an SVG and as PNGs of the usual sizes.
-// Usage: varnolix-icongen <output-dir>  (writes <dir>/scalable/... and <dir>/<n>x<n>/...)
+// Draws the program icon: the letter va on a white card, as an SVG and as PNGs of the usual sizes,
+// and, when a second name is given, as a Windows icon file holding all those sizes.
+// Usage: varnolix-icongen <output-dir> [<icon.ico>]
+//        (writes <dir>/scalable/... and <dir>/<n>x<n>/...)
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +16,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,7 @@ const QColor cardColor(255, 255, 255);
 const QColor edgeColor(120, 110, 130);
 const QColor letterColor(128, 0, 128);
 const QColor coverColor(222, 214, 232);
+constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 struct IconShapes {
     QPainterPath card;
@@ -109,12 +115,43 @@ QImage renderPng(const IconShapes& shapes, int size) {
     return image;
 }
 
+// A Windows icon file: a directory of the images, each stored as PNG (which Windows reads since
+// Vista), little-endian throughout.
+bool writeIco(const IconShapes& shapes, const QString& fileName) {
+    std::vector<QByteArray> images;
+    for (int size : iconSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !renderPng(shapes, size).save(&buffer, "PNG"))
+            return false;
+        images.push_back(png);
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto count = static_cast<quint16>(images.size());
+    out << quint16(0) << quint16(1) << count;
+    quint32 offset = 6 + 16 * count;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int size = iconSizes[i];
+        // A width or height of 256 is written as 0.
+        out << quint8(size % 256) << quint8(size % 256) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(images[i].size()) << offset;
+        offset += images[i].size();
+    }
+    for (const QByteArray& png : images)
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    return out.status() == QDataStream::Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varnolix-icongen <output-dir>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: varnolix-icongen <output-dir> [<icon.ico>]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -126,10 +163,12 @@ int main(int argc, char** argv) {
     const IconShapes shapes = iconShapes(font);
     bool ok = out.mkpath(QStringLiteral("scalable/apps")) &&
               writeSvg(shapes, out.filePath(QStringLiteral("scalable/apps/%1.svg").arg(iconName)));
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : iconSizes) {
         const QString dir = QStringLiteral("%1x%1/apps").arg(size);
         ok = ok && out.mkpath(dir) &&
              renderPng(shapes, size).save(out.filePath(dir + '/' + iconName + ".png"), "PNG");
     }
+    if (argc == 3)
+        ok = ok && writeIco(shapes, QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;
 }
