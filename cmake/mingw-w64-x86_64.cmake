@@ -1,12 +1,12 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (posix threads: the win32 flavour
 # has no std::thread). Programs run on the build machine; libraries and headers come from the
-# MinGW-w64 tree and the prefixes named in CMAKE_PREFIX_PATH only.
+# MinGW-w64 tree and the roots given in CMAKE_FIND_ROOT_PATH (the cross-built libraries) only.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
