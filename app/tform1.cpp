@@ -14,15 +14,7 @@ static void loadBuiltInPictures() {
     Q_INIT_RESOURCE(assets);
 }
 
-namespace {
-
-constexpr Qt::WindowFlags fixedDialogFrame = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
-                                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
-TForm1::TForm1(QWidget* parent) : QWidget(parent, fixedDialogFrame) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     loadBuiltInPictures();
     widgets::registerWindowFont();
     accessibility::installAccessibility(&staticMetaObject);

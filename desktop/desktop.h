@@ -7,6 +7,10 @@
 // system); the program never asks which desktop, window manager or compositor it runs under.
 namespace desktop {
 
+// The main window's frame: a fixed dialog with a caption, the close box and a system menu with
+// Move and Close; no icon in the caption, no minimise or maximise box.
+Qt::WindowFlags fixedDialogFrame();
+
 // Before the application object is made: how to reach the desktop, and the window's own fonts.
 void prepareSession();
 

@@ -1,8 +1,8 @@
 #include "desktop/window_frame.h"
 
-#include <QWindow>
-#include <cmath>
 #include <utility>
+
+#include <windows.h>
 
 namespace desktop {
 
@@ -13,17 +13,20 @@ FrameRequest requestFrameExtents(QWidget* window) {
     return FrameRequest::Asked;
 }
 
+// The outer size is the window's rectangle as Windows has it, the frame in which it is centred,
+// moved and told to other programs (on Windows 10 and later with the shadow's invisible borders,
+// which Qt's frame margins leave out).
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    if (!handle)
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    RECT outer;
+    RECT client;
+    POINT clientTopLeft{0, 0};
+    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) ||
+        !ClientToScreen(handle, &clientTopLeft))
         return std::nullopt;
-    const QMargins frame = handle->frameMargins();
-    const qreal ratio = handle->devicePixelRatio();
-    const auto device = [ratio](int pixels) {
-        return static_cast<int>(std::lround(pixels * ratio));
-    };
-    return QMargins(device(frame.left()), device(frame.top()), device(frame.right()),
-                    device(frame.bottom()));
+    return QMargins(clientTopLeft.x - outer.left, clientTopLeft.y - outer.top,
+                    outer.right - (clientTopLeft.x + client.right),
+                    outer.bottom - (clientTopLeft.y + client.bottom));
 }
 
 // The frame is known before the window is shown, so there is nothing to watch for.
