@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Starts the built trainer in a real X window (Xvfb + openbox), drives it with xdotool like a
 # learner and checks what a learner would see: frame, caption, centring, pictures, pen, prompt,
-# press routing and the exit code.
+# press routing and the exit code. With "wine" third, <program> is the Windows build, run under
+# Wine in a prefix of the test's own made from the template prefix <wine template>.
+#   real_window_test.sh <program> <source folder> [wine <wine template>]
 set -u
 bin=$1
 source_dir=$2
-for part in checks wait x11_session screen x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen x11_window launch wine_session; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_start
+runner=()
+if [ "${3:-}" == wine ]; then
+    wine_template=$4
+    wine_start
+    runner=(wine)
+fi
 
 purple='rgb(128,0,128)'
 
@@ -82,7 +90,13 @@ check "minimum size hint" "$(grep -o 'minimum size: [0-9]* by [0-9]*' <<<"$hints
 check "maximum size hint" "$(grep -o 'maximum size: [0-9]* by [0-9]*' <<<"$hints")" "maximum size: 642 by 360"
 name=$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')
 check "caption" "$name" "$caption"
-read -r fl fr ft fb < <(xprop -id "$wid" -notype _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
+# The outer size: the frame the window manager draws, or under Wine the one Windows counts, Wine's
+# measures of the modal dialog frame (3 pixels, a caption of 22 with its border).
+if [ ${#runner[@]} -eq 0 ]; then
+    read -r fl fr ft fb < <(xprop -id "$wid" -notype _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
+else
+    fl=3 fr=3 ft=22 fb=3
+fi
 outer_w=$((642 + fl + fr)); outer_h=$((360 + ft + fb))
 check "centred horizontally by the outer size" "$((cx - fl))" "$(((1024 - outer_w) / 2))"
 check "centred vertically by the outer size" "$((cy - ft))" "$(((768 - outer_h) / 2))"

@@ -1,5 +1,6 @@
 # Sourced after checks.sh, wait.sh and x11_session.sh by the tests that start the trainer $bin and
 # close it: its launches with their exit code, and no process left behind by it or the servers.
+# A Windows build runs under Wine: then $runner is (wine).
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 
@@ -20,7 +21,7 @@ launches=0
 launch() { # launch [environment settings...]
     launches=$((launches + 1))
     launch_mark="VARNOLIX_TEST_LAUNCH=$$-$launches"
-    env "$@" "$launch_mark" "$bin" >"$work/app.log" 2>&1 &
+    env "$@" "$launch_mark" ${runner[@]+"${runner[@]}"} "$bin" >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 

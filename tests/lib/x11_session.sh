@@ -5,9 +5,13 @@
 
 work=$(mktemp -d)
 x11_pids=()
+# Commands that stop what runs on the servers, run before the servers stop.
+x11_stop_first=()
 
 x11_stop() {
-    local pid
+    local pid command
+    for command in "${x11_stop_first[@]}"; do $command; done
+    x11_stop_first=()
     for pid in "${x11_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
     for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
     x11_pids=()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The Windows leg, one part per call, for the Linux build's CTest: the Windows build (program,
+# tests, packages), its tests under Wine through their own CTest, the portable program in a real
+# X window under Wine, and the installer. Each part is skipped (77) where no Windows libraries
+# are cached.
+#   windows_leg.sh build|tests|window|installer <source folder>
+set -u
+part=$1
+root=$2
+build=$root/build-windows
+"$root/scripts/windows-libraries" --cached >/dev/null || {
+    echo "SKIP: no Windows libraries are cached; ./run windows builds them"
+    exit 77
+}
+case $part in
+build) exec "$root/scripts/windows-build" --cached ;;
+tests) exec ctest --test-dir "$build" -L windows -j"$(nproc)" --output-on-failure --no-tests=error ;;
+window)
+    exec bash "$root/tests/e2e/real_window_test.sh" "$(ls "$build"/Varnolix-*-windows-x64/varnolix.exe)" \
+        "$root" wine "$build/wine-prefix"
+    ;;
+installer)
+    exec bash "$root/tests/windows/installer_test.sh" "$(ls "$build"/Varnolix-*-windows-x64-setup.exe)" \
+        "$root" "$build/wine-prefix"
+    ;;
+esac
+echo "usage: windows_leg.sh build|tests|window|installer <source folder>" >&2
+exit 2
