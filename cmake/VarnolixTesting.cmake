@@ -1,9 +1,28 @@
 # Environment of every test: headless Qt, the source tree for the committed pictures, and
-# LeakSanitizer told which system libraries keep memory until exit (sanitizer builds).
+# LeakSanitizer told which system libraries keep memory until exit (sanitizer builds). Built for
+# Windows, the tests run under Wine, each in a copy of one Wine prefix made for the build, and
+# carry the label windows.
 set(VARNOLIX_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "VARNOLIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+set(VARNOLIX_TEST_LABELS)
+if(WIN32)
+  # Where Windows finds the DLLs and Qt's plugins: Qt's and the MinGW runtime's folders, on Wine's
+  # drive Z:.
+  set(wine_path "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+  foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(dll_folder ${dll_path} DIRECTORY)
+    string(APPEND wine_path "\\;Z:${dll_folder}")
+  endforeach()
+  list(APPEND VARNOLIX_TEST_ENVIRONMENT
+    "VARNOLIX_WINE_TEMPLATE=${PROJECT_BINARY_DIR}/wine-prefix"
+    "WINEPATH=${wine_path}"
+    "QT_PLUGIN_PATH=Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
+  set(VARNOLIX_TEST_LABELS windows)
+endif()
 
 # varnolix_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # Builds a QtTest executable and registers it with CTest, headless.
@@ -14,5 +33,5 @@ function(varnolix_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${VARNOLIX_TEST_ENVIRONMENT}"
-    LABELS "${ARG_LABELS}")
+    LABELS "${ARG_LABELS};${VARNOLIX_TEST_LABELS}")
 endfunction()
