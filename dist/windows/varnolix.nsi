@@ -3,7 +3,8 @@
 ; entry in the system's list of installed programs.
 ; makensis -DVERSION=<x.y.z> -DSTAGE=<portable folder> -DICON=<icon.ico> -DOUT=<installer.exe>
 ;          varnolix.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program does.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
