@@ -7,7 +7,6 @@
 #include "prompt/prompt_view_text.h"
 #include "widgets/error_box.h"
 #include "widgets/window_face_text.h"
-#include "widgets/window_font.h"
 
 // The resource initialiser must be declared outside any namespace.
 static void loadBuiltInPictures() {
@@ -16,7 +15,7 @@ static void loadBuiltInPictures() {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     loadBuiltInPictures();
-    widgets::registerWindowFont();
+    desktop::registerWindowFont();
     accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
     platform::reportPictureErrors(this);

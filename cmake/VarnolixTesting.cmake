@@ -3,7 +3,7 @@
 # Windows, the tests run under Wine, each in a copy of one Wine prefix made for the build, and
 # carry the label windows.
 set(VARNOLIX_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=offscreen"
+  "QT_QPA_PLATFORM=$<IF:$<PLATFORM_ID:Windows>,windows,offscreen>"
   "VARNOLIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 set(VARNOLIX_TEST_LABELS)

@@ -11,6 +11,10 @@ namespace desktop {
 // Move and Close; no icon in the caption, no minimise or maximise box.
 Qt::WindowFlags fixedDialogFrame();
 
+// Makes the window's face known to Qt unless it already is, as in a process that did not prepare
+// the session. Without it the family asked for by the layout falls back to the nearest sans face.
+void registerWindowFont();
+
 // Before the application object is made: how to reach the desktop, and the window's own fonts.
 void prepareSession();
 

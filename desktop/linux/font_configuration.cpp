@@ -1,7 +1,8 @@
 #include "desktop/linux/font_configuration.h"
 
-#include "widgets/window_font.h"
+#include "desktop/desktop.h"
 
+#include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
 
 namespace desktop {
@@ -25,7 +26,12 @@ bool useOnlyFontFiles(const std::vector<std::string>& files) {
 }
 
 bool useWindowFontsOnly() {
-    return useOnlyFontFiles({widgets::windowFontFile, captionFontFile});
+    return useOnlyFontFiles({windowFontFile, captionFontFile});
+}
+
+void registerWindowFont() {
+    if (!QFontDatabase::hasFamily(QLatin1String(windowFontFamily)))
+        QFontDatabase::addApplicationFont(QLatin1String(windowFontFile));
 }
 
 } // namespace desktop

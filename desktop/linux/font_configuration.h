@@ -5,6 +5,11 @@
 
 namespace desktop {
 
+// The window's own face, MS Sans Serif: Debian's fonts-wine, a face of bitmap strikes only, which
+// the system's fontconfig configuration leaves out.
+inline constexpr char windowFontFamily[] = "MS Sans Serif";
+inline constexpr char windowFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
 // The outline face of the prompt button's caption: Debian's fonts-liberation2.
 inline constexpr char captionFontFile[] =
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";

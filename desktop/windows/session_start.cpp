@@ -6,4 +6,6 @@ namespace desktop {
 // choose before the application object is made.
 void prepareSession() {}
 
+void registerWindowFont() {}
+
 } // namespace desktop

@@ -1,6 +1,5 @@
 #include "app/tform1.h"
 #include "desktop/linux/font_configuration.h"
-#include "widgets/window_font.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -101,7 +100,7 @@ private slots:
 };
 
 void TestFontConfiguration::fontsOfTheWindow_data() {
-    const QString windowFace = widgets::windowFontFile;
+    const QString windowFace = desktop::windowFontFile;
     const QString captionFace = desktop::captionFontFile;
     const QString notAFont = qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + "/assets/legend.jpg";
     QTest::addColumn<QStringList>("files");
@@ -135,7 +134,7 @@ void TestFontConfiguration::fontsOfTheWindow() {
     else
         QVERIFY2(families.size() > 2, qPrintable(seen["faces"]));
     // The labels keep the window's face at the laid-out width, the caption its outline face.
-    QCOMPARE(seen["label"], widgets::windowFontFamily);
+    QCOMPARE(seen["label"], QLatin1String(desktop::windowFontFamily));
     QCOMPARE(seen["labelWidth"], "66");
     QCOMPARE(seen["button"], "Liberation Sans Bold");
     QCOMPARE(seen["buttonFits"], "1");
@@ -154,8 +153,8 @@ void TestFontConfiguration::windowLooksAsWithTheSystemFonts_data() {
 void TestFontConfiguration::windowLooksAsWithTheSystemFonts() {
     QFETCH(int, ratio);
     const QMap<QString, QString> own =
-        probed({widgets::windowFontFile, desktop::captionFontFile}, ratio);
-    const QMap<QString, QString> system = probed({widgets::windowFontFile, missingFile()}, ratio);
+        probed({desktop::windowFontFile, desktop::captionFontFile}, ratio);
+    const QMap<QString, QString> system = probed({desktop::windowFontFile, missingFile()}, ratio);
     QCOMPARE(own["own"], "1");
     QCOMPARE(system["own"], "0");
     QVERIFY(!own["windowPixels"].isEmpty());

@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "desktop/window_frame.h"
 #include "desktop/window_placement.h"
 #include "practice/practice_surface.h"
 
@@ -86,7 +87,12 @@ void TestWindowBehaviour::showAndActivate() {
 void TestWindowBehaviour::centredOnThePrimaryScreen() {
     showAndActivate();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+#ifdef Q_OS_WIN
+    // Windows' window rectangle: Qt's frame geometry there leaves the shadow's borders out.
+    const QRect outer = form->geometry().marginsAdded(*desktop::requestedFrameExtents(form.get()));
+#else
     const QRect outer = form->frameGeometry();
+#endif
     QCOMPARE(outer.topLeft(), desktop::centredTopLeft(screen, outer.size()));
     QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
     QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
