@@ -1,7 +1,8 @@
 # Environment of every test: headless Qt, the source tree for the committed pictures, and
 # LeakSanitizer told which system libraries keep memory until exit (sanitizer builds). Built for
-# Windows, the tests run under Wine, each in a copy of one Wine prefix made for the build, and
-# carry the label windows.
+# Windows, the tests run under Wine, each in a copy of one Wine prefix made for the build and an X
+# display of its own, on Qt's Windows platform with Windows' fonts (the offscreen one there knows
+# no system font), and carry the label windows.
 set(VARNOLIX_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=$<IF:$<PLATFORM_ID:Windows>,windows,offscreen>"
   "VARNOLIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
