@@ -18,11 +18,12 @@ bench_build() {
     cmake --build "$build" -j2 --target "$@" >/dev/null
 }
 
-# One line on the code, the machine and its load, for the figures.
-bench_machine() {
+# One line on the code, the machine and its load, for the figures. The Qt it names is Debian's
+# unless given.
+bench_machine() { # bench_machine [Qt]
     local cpu qt commit
     cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
-    qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
+    qt=${1:-$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)}
     commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "(not a git checkout)")
     # The figures this writes do not count as changed code.
     if [ -n "$(git -C "$root" status --porcelain --untracked-files=no -- . ':!bench/results' \

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/startup/process_figures.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,14 +10,7 @@
 
 namespace bench {
 
-// CLOCK_MONOTONIC in nanoseconds: one clock for every process, so the runner can subtract the
-// moment it spawned a child from the moments the child reports.
-std::int64_t monotonicNs();
-
-// Peak resident memory of this process (VmHWM) in KiB.
-long peakResidentKiB();
-
-// Moments of one start-up, CLOCK_MONOTONIC nanoseconds.
+// Moments of one start-up, monotonicNs().
 struct StartupMoments {
     std::int64_t mainEntered = 0;
     std::int64_t applicationReady = 0;
@@ -25,8 +20,8 @@ struct StartupMoments {
 };
 
 // One line on stdout for the runner: "main=... application=... window=... shown=... painted=...
-// hwm_kib=... user_us=... sys_us=... minor_faults=...", the last three the process's CPU time
-// (all threads) and page faults so far.
+// hwm_kib=... user_us=... sys_us=... minor_faults=...", the last four from processUsage();
+// minor_faults only where the system counts them.
 void reportMoments(const StartupMoments& moments);
 
 enum class AfterFirstPaint { Quit, StayOpen };

@@ -1,9 +1,13 @@
 // Starts two programs alternately and times each from its spawn to the first complete paint it
 // reports (see first_paint_reporter.h). Prints a Markdown summary; writes every run to a CSV.
 //
-//   varnolix-startup-runner [--runs N] [--warmup N] [--csv FILE] LABEL=PROGRAM LABEL=PROGRAM
+//   varnolix-startup-runner [--runs N] [--warmup N] [--csv FILE] [--launcher COMMAND]
+//                           [--clock monotonic|monotonic-raw] LABEL=PROGRAM LABEL=PROGRAM
 //
-// The first program is compared with the second (the reference).
+// The first program is compared with the second (the reference). With --launcher each program is
+// started as "COMMAND PROGRAM", e.g. a Windows program by wine; a name without a slash is looked
+// up in PATH. --clock names the clock the programs report their moments on: CLOCK_MONOTONIC (the
+// Linux programs) or CLOCK_MONOTONIC_RAW (Windows programs under Wine).
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -30,9 +35,12 @@ extern char** environ;
 
 namespace {
 
+// The clock the children report on.
+clockid_t childClock = CLOCK_MONOTONIC;
+
 std::int64_t monotonicNs() {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(childClock, &now);
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
@@ -45,14 +53,17 @@ struct Run {
     std::array<double, phases.size()> ms{};
     double exitedMs = 0;
     long hwmKiB = 0;
-    double cpuMs = 0; // user + system, all threads, up to the first paint
-    long minorFaults = 0;
+    double cpuMs = 0;                  // user + system, all threads, up to the first paint
+    std::optional<long> minorFaults{}; // not reported by programs that do not count them
 };
 
 struct Program {
     std::string label;
     std::string path;
 };
+
+// Started before each program, when given.
+std::string launcher;
 
 std::string readAll(int fd, pid_t child) {
     std::string text;
@@ -83,11 +94,15 @@ Run runOnce(const Program& program, int round) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    char* argv[] = {const_cast<char*>(program.path.c_str()), nullptr};
+    std::vector<char*> argv;
+    if (!launcher.empty())
+        argv.push_back(launcher.data());
+    argv.push_back(const_cast<char*>(program.path.c_str()));
+    argv.push_back(nullptr);
 
     const std::int64_t spawned = monotonicNs();
     pid_t child = 0;
-    const int failed = posix_spawn(&child, program.path.c_str(), &actions, nullptr, argv, environ);
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (failed != 0) {
@@ -102,7 +117,7 @@ Run runOnce(const Program& program, int round) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program.label + " did not exit with code 0");
 
-    Run run{program.label, round, {}, double(exited - spawned) / 1e6, 0};
+    Run run{.label = program.label, .round = round, .exitedMs = double(exited - spawned) / 1e6};
     std::map<std::string, long long> reported;
     std::istringstream fields(output);
     for (std::string field; fields >> field;)
@@ -115,7 +130,8 @@ Run runOnce(const Program& program, int round) {
     }
     run.hwmKiB = long(reported["hwm_kib"]);
     run.cpuMs = double(reported["user_us"] + reported["sys_us"]) / 1e3;
-    run.minorFaults = long(reported["minor_faults"]);
+    if (reported.contains("minor_faults"))
+        run.minorFaults = long(reported["minor_faults"]);
     return run;
 }
 
@@ -143,8 +159,10 @@ void writeCsv(const std::string& path, const std::vector<Run>& runs) {
         csv << run.label << ',' << run.round;
         for (double ms : run.ms)
             csv << ',' << ms;
-        csv << ',' << run.exitedMs << ',' << run.hwmKiB << ',' << run.cpuMs << ','
-            << run.minorFaults << '\n';
+        csv << ',' << run.exitedMs << ',' << run.hwmKiB << ',' << run.cpuMs << ',';
+        if (run.minorFaults)
+            csv << *run.minorFaults;
+        csv << '\n';
     }
 }
 
@@ -166,8 +184,9 @@ void printSummary(const std::vector<Run>& runs, const Program& product, const Pr
     row("process ended (after quitting at first paint)", [](const Run& r) { return r.exitedMs; });
     row("CPU time to first paint, ms (user + system, all threads)",
         [](const Run& r) { return r.cpuMs; });
-    row(
-        "page faults to first paint", [](const Run& r) { return double(r.minorFaults); }, 0);
+    if (std::ranges::all_of(runs, [](const Run& r) { return r.minorFaults.has_value(); }))
+        row(
+            "page faults to first paint", [](const Run& r) { return double(*r.minorFaults); }, 0);
     row("VmHWM at first paint, MiB", [](const Run& r) { return double(r.hwmKiB) / 1024; });
 
     const auto painted = [](const Run& r) { return r.ms.back(); };
@@ -200,14 +219,23 @@ int main(int argc, char** argv) {
             warmup = std::atoi(argv[++i]);
         else if (arg == "--csv" && i + 1 < argc)
             csvPath = argv[++i];
-        else if (const auto eq = arg.find('='); eq != std::string::npos)
+        else if (arg == "--launcher" && i + 1 < argc)
+            launcher = argv[++i];
+        else if (arg == "--clock" && i + 1 < argc) {
+            const std::string clock = argv[++i];
+            if (clock == "monotonic-raw")
+                childClock = CLOCK_MONOTONIC_RAW;
+            else
+                understood = clock == "monotonic";
+        } else if (const auto eq = arg.find('='); eq != std::string::npos)
             programs.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
         else
             understood = false;
     }
     if (!understood || programs.size() != 2 || runs < 1 || warmup < 0) {
         std::cerr << "usage: " << argv[0]
-                  << " [--runs N] [--warmup N] [--csv FILE] LABEL=PROGRAM LABEL=PROGRAM\n";
+                  << " [--runs N] [--warmup N] [--csv FILE] [--launcher COMMAND]"
+                     " [--clock monotonic|monotonic-raw] LABEL=PROGRAM LABEL=PROGRAM\n";
         return 2;
     }
     try {
