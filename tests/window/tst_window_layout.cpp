@@ -323,7 +323,9 @@ void TestWindowLayout::labelFontsAndWidths() {
 void TestWindowLayout::boldIsDrawnSynthetically() {
     const auto bold = control<widgets::SyntheticBoldLabel>("Label4");
     QLabel regular(bold->text());
-    regular.setFont(bold->font());
+    QFont face = bold->font();
+    face.setBold(false);
+    regular.setFont(face);
     regular.resize(bold->size());
     const auto [boldFirst, boldLast] = inkColumns(rendered(bold), qRgb(255, 255, 255));
     const auto [regularFirst, regularLast] = inkColumns(rendered(&regular), qRgb(255, 255, 255));
