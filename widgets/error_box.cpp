@@ -20,15 +20,27 @@ QString errorBoxText(const QString& message) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void showErrorBox(const QString& message) {
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    QMessageBox box(QMessageBox::Critical,
-                    applicationTitle(QCoreApplication::applicationFilePath()),
-                    errorBoxText(message), QMessageBox::Ok);
+namespace {
+
+void showQtStopBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+StopBox stopBox = &showQtStopBox;
+
+} // namespace
+
+void useStopBox(StopBox box) {
+    stopBox = box;
+}
+
+void showErrorBox(const QString& message) {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    stopBox(applicationTitle(QCoreApplication::applicationFilePath()), errorBoxText(message));
 }
 
 void reportPictureErrors(QWidget* window) {

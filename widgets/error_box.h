@@ -28,6 +28,13 @@ public:
 // titled with the application's title); returns when it is closed.
 void showErrorBox(const QString& message);
 
+// Shows an application-modal box with a stop icon, the text and OK; returns when it is closed.
+using StopBox = void (*)(const QString& title, const QString& text);
+
+// The box the error box is shown in: the system's own where the desktop offers one, Qt's
+// message box until then.
+void useStopBox(StopBox box);
+
 // Runs one of the program's handlers of an event, a signal or a setting. An error raised in it
 // ends it there and is shown in the error box; nothing is rolled back and the program goes on.
 // No exception leaves the handler into Qt's dispatch.
