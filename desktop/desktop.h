@@ -15,7 +15,8 @@ Qt::WindowFlags fixedDialogFrame();
 // the session. Without it the family asked for by the layout falls back to the nearest sans face.
 void registerWindowFont();
 
-// Before the application object is made: how to reach the desktop, and the window's own fonts.
+// Before the application object is made: how to reach the desktop, the window's own fonts, and
+// the box the program's errors are shown in.
 void prepareSession();
 
 // The main window, before it is first shown: centred on the primary screen by its outer size
