@@ -1,30 +1,10 @@
 #include "desktop/window_frame.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-#include <cmath>
 #include <utility>
 
 #include <windows.h>
 
 namespace desktop {
-
-namespace {
-
-std::optional<QMargins> qtFrame(QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    if (!handle)
-        return std::nullopt;
-    const QMargins frame = handle->frameMargins();
-    const qreal ratio = handle->devicePixelRatio();
-    const auto device = [ratio](int pixels) {
-        return static_cast<int>(std::lround(pixels * ratio));
-    };
-    return QMargins(device(frame.left()), device(frame.top()), device(frame.right()),
-                    device(frame.bottom()));
-}
-
-} // namespace
 
 // Windows frames a window as soon as it exists, and Qt reads the frame's size from the system
 // then: creating the native window is the whole request.
@@ -35,11 +15,8 @@ FrameRequest requestFrameExtents(QWidget* window) {
 
 // The outer size is the window's rectangle as Windows has it, the frame in which it is centred,
 // moved and told to other programs (on Windows 10 and later with the shadow's invisible borders,
-// which Qt's frame margins leave out). On another of Qt's platforms, such as the offscreen one,
-// the window is no Windows window, and its frame is the one Qt has.
+// which Qt's frame margins leave out).
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {
-    if (QGuiApplication::platformName() != QLatin1String("windows"))
-        return qtFrame(window);
     const auto handle = reinterpret_cast<HWND>(window->winId());
     RECT outer;
     RECT client;

@@ -4,15 +4,6 @@
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 
-# Processes still running that carry <text> in their environment.
-processes_with() {
-    local file p
-    for file in $(grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null); do
-        p=${file#/proc/}; p=${p%/environ}
-        [ "$p" == "$$" ] && continue
-        echo "$p $(tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline")"
-    done
-}
 # Whether no process carries <text>; sets left to those that do.
 none_with() { left=$(processes_with "$1"); [ -z "$left" ]; }
 

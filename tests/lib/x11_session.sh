@@ -31,6 +31,16 @@ private_session() {
     session_runtime=$work/run
 }
 
+# Processes still running that carry <text> in their environment.
+processes_with() {
+    local file p
+    for file in $(grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null); do
+        p=${file#/proc/}; p=${p%/environ}
+        [ "$p" == "$$" ] && continue
+        echo "$p $(tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline")"
+    done
+}
+
 # A server that accepts a connection but never answers would hold a bare X client forever.
 x11_answers() { timeout 5 xprop -root >/dev/null 2>&1; }
 wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -162,13 +172,8 @@ kwin_wayland_start() {
 }
 # Whether the Xwayland of this test's session runs; sets DISPLAY to its display.
 xwayland_of_session() {
-    local file pid
-    for file in $(grep -lzx -- "XDG_RUNTIME_DIR=$session_runtime" /proc/[0-9]*/environ 2>/dev/null); do
-        pid=${file#/proc/}; pid=${pid%/environ}
-        [ "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1)" == /usr/bin/Xwayland ] || continue
-        export DISPLAY
-        DISPLAY=$(tr '\0' '\n' <"/proc/$pid/cmdline" | sed -n 2p)
-        return 0
-    done
-    return 1
+    local display
+    display=$(processes_with "XDG_RUNTIME_DIR=$session_runtime" | awk '$2 == "/usr/bin/Xwayland" {print $3; exit}')
+    [ -n "$display" ] || return 1
+    export DISPLAY=$display
 }

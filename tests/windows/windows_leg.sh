@@ -13,7 +13,7 @@ build=$root/build-windows
     exit 77
 }
 case $part in
-build) exec "$root/scripts/windows-build" --cached ;;
+build) exec "$root/scripts/windows-build" ;;
 tests) exec ctest --test-dir "$build" -L windows -j"$(nproc)" --output-on-failure --no-tests=error ;;
 window)
     exec bash "$root/tests/e2e/real_window_test.sh" "$(ls "$build"/Varnolix-*-windows-x64/varnolix.exe)" \
