@@ -6,6 +6,7 @@
 #include "desktop/desktop.h"
 #include "prompt/prompt_view_text.h"
 #include "widgets/error_box.h"
+#include "widgets/window_face.h"
 #include "widgets/window_face_text.h"
 
 // The resource initialiser must be declared outside any namespace.
@@ -15,7 +16,7 @@ static void loadBuiltInPictures() {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     loadBuiltInPictures();
-    desktop::registerWindowFont();
+    widgets::loadWindowFace();
     accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
     platform::reportPictureErrors(this);

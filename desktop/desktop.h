@@ -11,12 +11,8 @@ namespace desktop {
 // Move and Close; no icon in the caption, no minimise or maximise box.
 Qt::WindowFlags fixedDialogFrame();
 
-// Makes the window's face known to Qt unless it already is, as in a process that did not prepare
-// the session. Without it the family asked for by the layout falls back to the nearest sans face.
-void registerWindowFont();
-
-// Before the application object is made: how to reach the desktop, the window's own fonts, and
-// the box the program's errors are shown in.
+// Before the application object is made: how to reach the desktop, how the window's fonts are
+// found and drawn, and the box the program's errors are shown in.
 void prepareSession();
 
 // The main window, before it is first shown: centred on the primary screen by its outer size

@@ -1,8 +1,5 @@
 #include "desktop/linux/font_configuration.h"
 
-#include "desktop/desktop.h"
-
-#include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
 
 namespace desktop {
@@ -26,12 +23,7 @@ bool useOnlyFontFiles(const std::vector<std::string>& files) {
 }
 
 bool useWindowFontsOnly() {
-    return useOnlyFontFiles({windowFontFile, captionFontFile});
-}
-
-void registerWindowFont() {
-    if (!QFontDatabase::hasFamily(QLatin1String(windowFontFamily)))
-        QFontDatabase::addApplicationFont(QLatin1String(windowFontFile));
+    return useOnlyFontFiles({captionFontFile});
 }
 
 } // namespace desktop

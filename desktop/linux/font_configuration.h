@@ -5,11 +5,6 @@
 
 namespace desktop {
 
-// The window's own face, MS Sans Serif: Debian's fonts-wine, a face of bitmap strikes only, which
-// the system's fontconfig configuration leaves out.
-inline constexpr char windowFontFamily[] = "MS Sans Serif";
-inline constexpr char windowFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-
 // The outline face of the prompt button's caption: Debian's fonts-liberation2.
 inline constexpr char captionFontFile[] =
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
@@ -21,7 +16,8 @@ inline constexpr char captionFontFile[] =
 // no font.
 bool useOnlyFontFiles(const std::vector<std::string>& files);
 
-// useOnlyFontFiles with the two faces the window draws with: its own and the caption's.
+// useOnlyFontFiles with the one face the window takes from the system: the caption's. The
+// window's own face is carried by the program and added to this configuration by Qt.
 bool useWindowFontsOnly();
 
 } // namespace desktop

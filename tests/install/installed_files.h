@@ -31,7 +31,8 @@ inline QList<InstalledFile> installedFiles() {
         const QString png = QStringLiteral("%1x%1/apps/").arg(size) + iconName + ".png";
         files.append({"share/icons/hicolor/" + png, dist + "icons/" + png});
     }
-    // The licences of the fonts whose shapes the pictures and the icon carry.
+    // The licences of the fonts whose shapes the pictures and the icon carry, and of the window's
+    // face, which the program carries.
     const QDir fontLicences(sources + "assets/licenses");
     for (const QString& licence : fontLicences.entryList(QDir::Files))
         files.append({"share/doc/varnolix/fonts/" + licence, fontLicences.filePath(licence)});

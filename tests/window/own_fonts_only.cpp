@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 // Linked into a second build of a window test: before the test's application object exists,
-// the process is given only the window's two faces, as the trainer is at its start.
+// the process is given only the caption's face of the system's, as the trainer is at its start.
 namespace {
 
 [[maybe_unused]] const bool ownFontsOnly = [] {
     if (desktop::useWindowFontsOnly())
         return true;
-    std::fputs("the window's two font files could not be used\n", stderr);
+    std::fputs("the caption's font file could not be used\n", stderr);
     std::exit(1);
 }();
 

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 #include "desktop/linux/font_configuration.h"
+#include "widgets/window_face.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -11,8 +12,9 @@
 #include <string>
 #include <vector>
 
-// The fonts the window is drawn with, in a process given only the window's two faces and in
-// one that falls back to the system's configuration because a file is missing or no font.
+// The fonts the window is drawn with, in a process given only the caption's face besides the
+// carried window face and in one that falls back to the system's configuration because the file
+// is missing or no font.
 // Fontconfig is set once per process, before the application object: each case starts this
 // program again as a probe.
 
@@ -100,20 +102,17 @@ private slots:
 };
 
 void TestFontConfiguration::fontsOfTheWindow_data() {
-    const QString windowFace = desktop::windowFontFile;
     const QString captionFace = desktop::captionFontFile;
     const QString notAFont = qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + "/assets/legend.jpg";
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("ownConfiguration");
 
-    QTest::newRow("both faces: only they are known")
-        << QStringList{windowFace, captionFace} << true;
+    QTest::newRow("the caption's face: only it and the carried face are known")
+        << QStringList{captionFace} << true;
     QTest::newRow("caption face missing: the system's fonts")
-        << QStringList{windowFace, missingFile()} << false;
-    QTest::newRow("window face missing: the system's fonts")
-        << QStringList{missingFile(), captionFace} << false;
+        << QStringList{missingFile()} << false;
     QTest::newRow("a file that holds no font: the system's fonts")
-        << QStringList{windowFace, notAFont} << false;
+        << QStringList{notAFont} << false;
 }
 
 void TestFontConfiguration::fontsOfTheWindow() {
@@ -134,7 +133,7 @@ void TestFontConfiguration::fontsOfTheWindow() {
     else
         QVERIFY2(families.size() > 2, qPrintable(seen["faces"]));
     // The labels keep the window's face at the laid-out width, the caption its outline face.
-    QCOMPARE(seen["label"], QLatin1String(desktop::windowFontFamily));
+    QCOMPARE(seen["label"], QLatin1String(widgets::windowFaceFamily));
     QCOMPARE(seen["labelWidth"], "66");
     QCOMPARE(seen["button"], "Liberation Sans Bold");
     QCOMPARE(seen["buttonFits"], "1");
@@ -152,9 +151,8 @@ void TestFontConfiguration::windowLooksAsWithTheSystemFonts_data() {
 // Every pixel, the button caption's hinting included.
 void TestFontConfiguration::windowLooksAsWithTheSystemFonts() {
     QFETCH(int, ratio);
-    const QMap<QString, QString> own =
-        probed({desktop::windowFontFile, desktop::captionFontFile}, ratio);
-    const QMap<QString, QString> system = probed({desktop::windowFontFile, missingFile()}, ratio);
+    const QMap<QString, QString> own = probed({desktop::captionFontFile}, ratio);
+    const QMap<QString, QString> system = probed({missingFile()}, ratio);
     QCOMPARE(own["own"], "1");
     QCOMPARE(system["own"], "0");
     QVERIFY(!own["windowPixels"].isEmpty());
