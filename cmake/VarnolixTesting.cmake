@@ -4,7 +4,7 @@
 # display of its own, on Qt's Windows platform with Windows' fonts (the offscreen one there knows
 # no system font), and carry the label windows.
 set(VARNOLIX_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=$<IF:$<PLATFORM_ID:Windows>,windows,offscreen>"
+  "QT_QPA_PLATFORM=$<IF:$<PLATFORM_ID:Windows>,windows:fontengine=freetype,offscreen>"
   "VARNOLIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 set(VARNOLIX_TEST_LABELS)
