@@ -1,10 +1,21 @@
 #include "desktop/window_frame.h"
+#include "desktop/windows/visible_frame.h"
 
 #include <utility>
 
 #include <windows.h>
 
+#include <dwmapi.h>
+
 namespace desktop {
+
+namespace {
+
+QRect fromRect(const RECT& rect) {
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+} // namespace
 
 // Windows frames a window as soon as it exists, and Qt reads the frame's size from the system
 // then: creating the native window is the whole request.
@@ -13,9 +24,9 @@ FrameRequest requestFrameExtents(QWidget* window) {
     return FrameRequest::Asked;
 }
 
-// The outer size is the window's rectangle as Windows has it, the frame in which it is centred,
-// moved and told to other programs (on Windows 10 and later with the shadow's invisible borders,
-// which Qt's frame margins leave out).
+// The outer size is the frame the learner sees: the desktop window manager's bounds of it where
+// it tells them, else the window's rectangle (Qt's own frame margins subtract the invisible
+// resize borders even from a window of fixed size; under Wine they come out negative).
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     const auto handle = reinterpret_cast<HWND>(window->winId());
     RECT outer;
@@ -24,9 +35,13 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) ||
         !ClientToScreen(handle, &clientTopLeft))
         return std::nullopt;
-    return QMargins(clientTopLeft.x - outer.left, clientTopLeft.y - outer.top,
-                    outer.right - (clientTopLeft.x + client.right),
-                    outer.bottom - (clientTopLeft.y + client.bottom));
+    RECT bounds;
+    std::optional<QRect> visibleBounds;
+    if (SUCCEEDED(
+            DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &bounds, sizeof bounds)))
+        visibleBounds = fromRect(bounds);
+    return visibleFrame(fromRect(outer), visibleBounds,
+                        QRect(clientTopLeft.x, clientTopLeft.y, client.right, client.bottom));
 }
 
 // The frame is known before the window is shown, so there is nothing to watch for.
