@@ -4,6 +4,7 @@
 # X window under Wine, and the installer. Each part is skipped (77) where no Windows libraries
 # are cached.
 #   windows_leg.sh build|tests|window|installer <source folder>
+#   windows_leg.sh scale <source folder> <linux ink program> <dpi> 96dpi|highdpi
 set -u
 part=$1
 root=$2
@@ -23,6 +24,11 @@ installer)
     exec bash "$root/tests/windows/installer_test.sh" "$(ls "$build"/Varnolix-*-windows-x64-setup.exe)" \
         "$root" "$build/wine-prefix"
     ;;
+scale)
+    mkdir -p "$build/scales"
+    exec bash "$root/tests/windows/scale_test.sh" "$(dirname "$(ls "$build"/Varnolix-*-windows-x64/varnolix.exe)")" \
+        "$build" "$3" "$root" "$build/wine-prefix" "$4" "$5" "$build/scales"
+    ;;
 esac
-echo "usage: windows_leg.sh build|tests|window|installer <source folder>" >&2
+echo "usage: windows_leg.sh build|tests|window|installer|scale <source folder> [...]" >&2
 exit 2
