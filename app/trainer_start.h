@@ -15,7 +15,7 @@ struct StartSteps {
 };
 
 using ApplicationFactory =
-    std::function<std::unique_ptr<platform::TApplication>(int& argc, char** argv)>;
+    std::function<std::unique_ptr<widgets::TApplication>(int& argc, char** argv)>;
 
 // The trainer's whole run: clears the pen, seeds the generator, prepares the session, makes the
 // application object (by `makeApplication`, the program's own TApplication unless told), builds
@@ -24,7 +24,7 @@ using ApplicationFactory =
 [[noreturn]] void runTrainer(
     char* programName,
     const ApplicationFactory& makeApplication =
-        [](int& argc, char** argv) { return std::make_unique<platform::TApplication>(argc, argv); },
+        [](int& argc, char** argv) { return std::make_unique<widgets::TApplication>(argc, argv); },
     const StartSteps& steps = {});
 
 } // namespace app

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace platform {
+namespace widgets {
 
 QString applicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
@@ -48,4 +48,4 @@ void reportPictureErrors(QWidget* window) {
         QObject::connect(image, &TImage::pictureFailed, window, &showErrorBox);
 }
 
-} // namespace platform
+} // namespace widgets

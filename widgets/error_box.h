@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-namespace platform {
+namespace widgets {
 
 // The application's title: the executable's file name without its directory, cut at the
 // first ".", first character as stored and every later one in lower case.
@@ -49,4 +49,4 @@ template <class Handler> void runHandler(Handler&& handler) noexcept {
 // Shows in the error box every picture error the image controls of `window` report.
 void reportPictureErrors(QWidget* window);
 
-} // namespace platform
+} // namespace widgets

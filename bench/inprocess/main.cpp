@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(dropGrabNotices);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    platform::TApplication application(qtArgc, qtArgv);
+    widgets::TApplication application(qtArgc, qtArgv);
     loadBuiltInPictures();
 
     benchmark::Initialize(&argc, argv);

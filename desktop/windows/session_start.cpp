@@ -14,7 +14,7 @@ void prepareSession() {
     if (const auto platform = platformWithFreeTypeFonts(
             asked.isNull() ? std::nullopt : std::optional<std::string>(asked.toStdString())))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-    platform::useStopBox(&showSystemStopBox);
+    widgets::useStopBox(&showSystemStopBox);
 }
 
 } // namespace desktop

@@ -12,7 +12,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-using namespace platform;
+using namespace pictures;
+using namespace widgets;
 
 namespace {
 
