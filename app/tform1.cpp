@@ -1,11 +1,11 @@
 #include "app/tform1.h"
 
 #include "accessibility/window_accessibility.h"
+#include "app/handler_boundary.h"
 #include "deck/categories.h"
 #include "deck/random_generator.h"
 #include "desktop/desktop.h"
 #include "prompt/prompt_view_text.h"
-#include "widgets/error_box.h"
 #include "widgets/window_face.h"
 #include "widgets/window_face_text.h"
 
@@ -19,7 +19,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     widgets::loadWindowFace();
     accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
-    widgets::reportPictureErrors(this);
+    app::reportPictureErrors(this);
     auto* windowFaceStyle = new widgets::WindowFaceStyle(this);
     for (QLabel* label : findChildren<QLabel*>())
         label->setStyle(windowFaceStyle);
@@ -53,26 +53,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
 }
 
 void TForm1::FormActivate() {
-    widgets::runHandler([this] { practice::resetSurface(practice_); });
+    app::runHandler([this] { practice::resetSurface(practice_); });
 }
 
 void TForm1::Button1Click() {
-    widgets::runHandler([this] {
+    app::runHandler([this] {
         prompt::pressPromptButton(prompt_, deck::programGenerator());
         describePromptView();
     });
 }
 
 void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    widgets::runHandler([&] { practice::penDown(practice_, x, y); });
+    app::runHandler([&] { practice::penDown(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
-    widgets::runHandler([&] { practice::penMove(practice_, x, y); });
+    app::runHandler([&] { practice::penMove(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    widgets::runHandler([] { practice::penUp(); });
+    app::runHandler([] { practice::penUp(); });
 }
 
 void TForm1::describePromptView() {

@@ -1,7 +1,7 @@
 #include "desktop/desktop.h"
 #include "desktop/windows/font_engine.h"
 #include "desktop/windows/stop_box.h"
-#include "widgets/error_box.h"
+#include "widgets/stop_box.h"
 
 #include <QByteArray>
 
