@@ -4,7 +4,7 @@
 
 namespace accessibility {
 
-using platform::TImage;
+using widgets::TImage;
 
 ImageAccessible::ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 

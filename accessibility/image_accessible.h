@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace platform {
+namespace widgets {
 class TImage;
 }
 
@@ -12,7 +12,7 @@ namespace accessibility {
 // extents are where its picture shows, within the control and its parent.
 class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
-    explicit ImageAccessible(platform::TImage* image);
+    explicit ImageAccessible(widgets::TImage* image);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QRect rect() const override;
@@ -22,7 +22,7 @@ public:
     QPoint imagePosition() const override;
 
 private:
-    const platform::TImage* image() const;
+    const widgets::TImage* image() const;
 };
 
 // For QAccessible::installFactory: an ImageAccessible for every image control.

@@ -1,11 +1,11 @@
 #include "app/tform1.h"
 
 #include "accessibility/window_accessibility.h"
+#include "app/handler_boundary.h"
 #include "deck/categories.h"
 #include "deck/random_generator.h"
 #include "desktop/desktop.h"
 #include "prompt/prompt_view_text.h"
-#include "widgets/error_box.h"
 #include "widgets/window_face.h"
 #include "widgets/window_face_text.h"
 
@@ -19,7 +19,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     widgets::loadWindowFace();
     accessibility::installAccessibility(&staticMetaObject);
     setupUi(this);
-    platform::reportPictureErrors(this);
+    app::reportPictureErrors(this);
     auto* windowFaceStyle = new widgets::WindowFaceStyle(this);
     for (QLabel* label : findChildren<QLabel*>())
         label->setStyle(windowFaceStyle);
@@ -31,7 +31,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     desktop::adoptMainWindow(this);
 
     for (int card = deck::firstCard; card <= deck::lastCard; ++card)
-        cardHolders_[card - deck::firstCard] = findChild<platform::TImage*>(
+        cardHolders_[card - deck::firstCard] = findChild<widgets::TImage*>(
             QString::fromStdString(deck::cardHolderName(card)), Qt::FindDirectChildrenOnly);
     practice_ = {ImageForm, Image0, {Label2, Label3, Label11, Label15}};
     prompt_ = {
@@ -47,32 +47,32 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     };
     describePromptView();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ImageForm, &platform::TImage::mouseDown, this, &TForm1::ImageFormMouseDown);
-    connect(ImageForm, &platform::TImage::mouseMove, this, &TForm1::ImageFormMouseMove);
-    connect(ImageForm, &platform::TImage::mouseUp, this, &TForm1::ImageFormMouseUp);
+    connect(ImageForm, &widgets::TImage::mouseDown, this, &TForm1::ImageFormMouseDown);
+    connect(ImageForm, &widgets::TImage::mouseMove, this, &TForm1::ImageFormMouseMove);
+    connect(ImageForm, &widgets::TImage::mouseUp, this, &TForm1::ImageFormMouseUp);
 }
 
 void TForm1::FormActivate() {
-    platform::runHandler([this] { practice::resetSurface(practice_); });
+    app::runHandler([this] { practice::resetSurface(practice_); });
 }
 
 void TForm1::Button1Click() {
-    platform::runHandler([this] {
+    app::runHandler([this] {
         prompt::pressPromptButton(prompt_, deck::programGenerator());
         describePromptView();
     });
 }
 
 void TForm1::ImageFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    platform::runHandler([&] { practice::penDown(practice_, x, y); });
+    app::runHandler([&] { practice::penDown(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseMove(Qt::KeyboardModifiers, int x, int y) {
-    platform::runHandler([&] { practice::penMove(practice_, x, y); });
+    app::runHandler([&] { practice::penMove(practice_, x, y); });
 }
 
 void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    platform::runHandler([] { practice::penUp(); });
+    app::runHandler([] { practice::penUp(); });
 }
 
 void TForm1::describePromptView() {

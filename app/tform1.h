@@ -28,7 +28,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::array<platform::TImage*, deck::cardCount> cardHolders_{}; // Image1 ... Image86
+    std::array<widgets::TImage*, deck::cardCount> cardHolders_{}; // Image1 ... Image86
     practice::PracticeSurface practice_;
     prompt::PromptControls prompt_;
     bool activated_ = false;

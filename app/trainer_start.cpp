@@ -24,7 +24,7 @@ void runTrainer(char* programName, const ApplicationFactory& makeApplication,
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     std::optional<desktop::DesktopCheck> desktopCheck(std::in_place);
-    const std::unique_ptr<platform::TApplication> application = makeApplication(qtArgc, qtArgv);
+    const std::unique_ptr<TApplication> application = makeApplication(qtArgc, qtArgv);
     desktopCheck.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/error_box.h"
+#include "app/application.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +14,7 @@ struct StartSteps {
     std::function<void()> shown = [] {};
 };
 
-using ApplicationFactory =
-    std::function<std::unique_ptr<platform::TApplication>(int& argc, char** argv)>;
+using ApplicationFactory = std::function<std::unique_ptr<TApplication>(int& argc, char** argv)>;
 
 // The trainer's whole run: clears the pen, seeds the generator, prepares the session, makes the
 // application object (by `makeApplication`, the program's own TApplication unless told), builds
@@ -24,7 +23,7 @@ using ApplicationFactory =
 [[noreturn]] void runTrainer(
     char* programName,
     const ApplicationFactory& makeApplication =
-        [](int& argc, char** argv) { return std::make_unique<platform::TApplication>(argc, argv); },
+        [](int& argc, char** argv) { return std::make_unique<TApplication>(argc, argv); },
     const StartSteps& steps = {});
 
 } // namespace app

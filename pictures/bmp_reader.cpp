@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace pictures {
 
 namespace {
 
@@ -73,4 +73,4 @@ RgbImage decodeBmp(std::span<const unsigned char> file) {
     return image;
 }
 
-} // namespace platform
+} // namespace pictures

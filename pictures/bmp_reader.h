@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-namespace platform {
+namespace pictures {
 
 // Where the pixels of an uncompressed 24-bit Windows bitmap file lie.
 struct BmpLayout {
@@ -23,4 +23,4 @@ BmpLayout readBmpLayout(std::span<const unsigned char> file);
 // The bitmap's pixels, top row first. Throws PictureError as readBmpLayout.
 RgbImage decodeBmp(std::span<const unsigned char> file);
 
-} // namespace platform
+} // namespace pictures

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace platform {
+namespace pictures {
 
 QColor Canvas::penColor() const {
     return color_;
@@ -47,4 +47,4 @@ QRect Canvas::lineTo(int x, int y) {
     return QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach) & pixels.rect();
 }
 
-} // namespace platform
+} // namespace pictures

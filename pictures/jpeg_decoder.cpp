@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-namespace platform {
+namespace pictures {
 
 namespace {
 
@@ -118,4 +118,4 @@ RgbImage decodeJpeg(std::span<const unsigned char> file) {
     return image;
 }
 
-} // namespace platform
+} // namespace pictures

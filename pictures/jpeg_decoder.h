@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace platform {
+namespace pictures {
 
 struct JpegSize {
     int width = 0;
@@ -20,4 +20,4 @@ JpegSize readJpegSize(std::span<const unsigned char> file);
 // Throws PictureError ("JPEG error #N") when libjpeg gives up.
 RgbImage decodeJpeg(std::span<const unsigned char> file);
 
-} // namespace platform
+} // namespace pictures

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace platform {
+namespace pictures {
 
 struct Picture::Data {
     PictureKind kind = PictureKind::None;
@@ -150,4 +150,4 @@ QImage& Picture::ownPixels() {
     return data_->drawn;
 }
 
-} // namespace platform
+} // namespace pictures

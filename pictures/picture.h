@@ -9,7 +9,7 @@
 #include <QRect>
 #include <memory>
 
-namespace platform {
+namespace pictures {
 
 class Picture;
 
@@ -86,4 +86,4 @@ private:
     Canvas canvas_{this};
 };
 
-} // namespace platform
+} // namespace pictures

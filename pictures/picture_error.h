@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace pictures {
 
 // What the picture classes raise; shown to the learner in the error box.
 class PictureError : public std::runtime_error {
@@ -10,4 +10,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace platform
+} // namespace pictures

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace pictures {
 
 // Decoded 24-bit pixels: rows top to bottom, red, green, blue per pixel, no row padding.
 struct RgbImage {
@@ -26,4 +26,4 @@ inline std::string tooLargeText(std::int64_t width, std::int64_t height) {
            " pixels";
 }
 
-} // namespace platform
+} // namespace pictures

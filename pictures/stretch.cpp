@@ -5,7 +5,7 @@
 #include <ranges>
 #include <vector>
 
-namespace platform {
+namespace pictures {
 
 namespace {
 
@@ -70,4 +70,4 @@ QImage stretchedPart(const QImage& picture, QSize controlSize, const QRect& part
     return result;
 }
 
-} // namespace platform
+} // namespace pictures

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace platform {
+namespace pictures {
 
 // Stretching a picture over a control by dropping or repeating whole rows and columns:
 // picture column x belongs at control column x * controlSize / pictureSize rounded to the
@@ -22,4 +22,4 @@ QRect stretchedArea(const QRect& picturePixels, QSize pictureSize, QSize control
 // control of `controlSize`.
 QImage stretchedPart(const QImage& picture, QSize controlSize, const QRect& part);
 
-} // namespace platform
+} // namespace pictures

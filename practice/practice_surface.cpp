@@ -13,7 +13,7 @@ void penDown(const PracticeSurface& practice, int x, int y) {
     PenDown = true;
     for (QWidget* label : practice.instructionLabels)
         label->hide();
-    platform::Canvas& canvas = practice.surface->canvas();
+    pictures::Canvas& canvas = practice.surface->canvas();
     canvas.setPenWidth(penWidth);
     canvas.setPenColor(penColour);
     canvas.moveTo(x, y);

@@ -17,8 +17,8 @@ inline const QColor penColour{128, 0, 128};
 
 // The controls the pen works with.
 struct PracticeSurface {
-    platform::TImage* surface;                 // ImageForm
-    const platform::TImage* photo;             // Image0, the background photo
+    widgets::TImage* surface;                  // ImageForm
+    const widgets::TImage* photo;              // Image0, the background photo
     std::array<QWidget*, 4> instructionLabels; // Label2, Label3, Label11, Label15
 };
 

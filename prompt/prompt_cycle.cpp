@@ -15,8 +15,8 @@ deck::TickStates readTicks(const PromptControls& controls) {
 }
 
 void placeViewAndCover(const PromptControls& controls) {
-    platform::TImage& view = *controls.view;
-    platform::TImage& cover = *controls.cover;
+    widgets::TImage& view = *controls.view;
+    widgets::TImage& cover = *controls.cover;
     const PromptPlacement placement = placePrompt({
         .pictureWidth = view.picture().width(),
         .pictureHeight = view.picture().height(),

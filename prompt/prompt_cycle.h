@@ -23,12 +23,12 @@ inline constexpr QStringView answerCaption = u"Vorgabe erläutern";
 // The controls of the window that a press of the prompt button reads or changes.
 struct PromptControls {
     QPushButton* button;                                   // Button1
-    platform::TImage* view;                                // ImageA
-    platform::TImage* cover;                               // ImageB
+    widgets::TImage* view;                                 // ImageA
+    widgets::TImage* cover;                                // ImageB
     std::array<QLabel*, 4> instructionLabels;              // Label2, Label3, Label11, Label15
     std::array<QCheckBox*, deck::categoryCount> tickBoxes; // in draw order
     QRadioButton* showCharacter;                           // RadioButton1
-    std::function<platform::TImage*(int)> cardHolder;      // Image1 ... Image86 by card number
+    std::function<widgets::TImage*(int)> cardHolder;       // Image1 ... Image86 by card number
     QWidget* panel;                                        // Panel2
     std::function<void()> resetPracticeSurface;
 };

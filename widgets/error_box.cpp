@@ -1,11 +1,12 @@
 #include "widgets/error_box.h"
 
-#include "widgets/image_control.h"
+#include "widgets/stop_box.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 QString applicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
@@ -18,34 +19,10 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-namespace {
-
-void showQtStopBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
-StopBox stopBox = &showQtStopBox;
-
-} // namespace
-
-void useStopBox(StopBox box) {
-    stopBox = box;
-}
-
 void showErrorBox(const QString& message) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    stopBox(applicationTitle(QCoreApplication::applicationFilePath()), errorBoxText(message));
+    showStopBox(applicationTitle(QCoreApplication::applicationFilePath()), errorBoxText(message));
 }
 
-void reportPictureErrors(QWidget* window) {
-    for (TImage* image : window->findChildren<TImage*>())
-        QObject::connect(image, &TImage::pictureFailed, window, &showErrorBox);
-}
-
-} // namespace platform
+} // namespace widgets

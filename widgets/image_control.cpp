@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QResource>
 
-namespace platform {
+namespace widgets {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -20,20 +20,20 @@ QString TImage::pictureFile() const {
 void TImage::setPictureFile(const QString& resourcePath) {
     try {
         if (resourcePath.isEmpty()) {
-            assignPicture(Picture());
+            assignPicture(pictures::Picture());
         } else {
             // Built-in pictures are read where they lie in the program, without a copy.
             const QResource resource(resourcePath);
             if (!resource.isValid())
-                throw PictureError("Cannot read picture " + resourcePath.toStdString());
-            assignPicture(Picture::fromFileBytes(
+                throw pictures::PictureError("Cannot read picture " + resourcePath.toStdString());
+            assignPicture(pictures::Picture::fromFileBytes(
                 resource.compressionAlgorithm() == QResource::NoCompression
                     ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                               resource.size())
                     : resource.uncompressedData()));
         }
         pictureFile_ = resourcePath;
-    } catch (const PictureError& error) {
+    } catch (const pictures::PictureError& error) {
         reportFailure(error);
     }
 }
@@ -47,23 +47,23 @@ void TImage::setStretch(bool stretch) {
     update();
 }
 
-const Picture& TImage::picture() const {
+const pictures::Picture& TImage::picture() const {
     return picture_;
 }
 
-void TImage::assignPicture(const Picture& source) {
+void TImage::assignPicture(const pictures::Picture& source) {
     picture_ = source;
     update();
 }
 
-Canvas& TImage::canvas() {
+pictures::Canvas& TImage::canvas() {
     return picture_.canvas();
 }
 
 void TImage::pictureChanged(const QRect& picturePixels) {
     if (stretch_) {
         const QSize pictureSize(picture_.width(), picture_.height());
-        update(stretchedArea(picturePixels, pictureSize, size()));
+        update(pictures::stretchedArea(picturePixels, pictureSize, size()));
     } else {
         update(picturePixels);
     }
@@ -76,7 +76,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QImage* pixels = nullptr;
     try {
         pixels = &picture_.pixels();
-    } catch (const PictureError& error) {
+    } catch (const pictures::PictureError& error) {
         reportFailure(error);
         return;
     }
@@ -85,7 +85,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (stretch_) {
         const QRect area = event->rect() & rect();
-        painter.drawImage(area.topLeft(), stretchedPart(*pixels, size(), area));
+        painter.drawImage(area.topLeft(), pictures::stretchedPart(*pixels, size(), area));
     } else {
         const QRect area = event->rect() & pixels->rect();
         painter.drawImage(area.topLeft(), *pixels, area);
@@ -113,7 +113,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TImage::reportFailure(const PictureError& error) {
+void TImage::reportFailure(const pictures::PictureError& error) {
     // Queued: a layout being built has not connected the signal yet, and a paint must end first.
     QMetaObject::invokeMethod(
         this, [this, message = QString::fromUtf8(error.what())] { emit pictureFailed(message); },
@@ -125,4 +125,4 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-} // namespace platform
+} // namespace widgets

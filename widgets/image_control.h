@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // An image control: shows its picture at natural size from its top-left corner (clipped),
 // or, with stretch set, over its whole area by dropping or repeating whole rows and columns.
@@ -29,12 +29,12 @@ public:
     bool stretch() const;
     void setStretch(bool stretch);
 
-    const Picture& picture() const;
+    const pictures::Picture& picture() const;
     // Gives this control a picture sharing the source's data, and a fresh canvas.
-    void assignPicture(const Picture& source);
+    void assignPicture(const pictures::Picture& source);
     // Canvas of this control's own picture; after drawing, pass the touched rectangle
     // (picture pixels) to pictureChanged so that exactly that part is repainted.
-    Canvas& canvas();
+    pictures::Canvas& canvas();
     void pictureChanged(const QRect& picturePixels);
 
 signals:
@@ -51,11 +51,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void reportFailure(const PictureError& error);
+    void reportFailure(const pictures::PictureError& error);
 
-    Picture picture_;
+    pictures::Picture picture_;
     QString pictureFile_;
     bool stretch_ = false;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -36,7 +36,7 @@ void decodeAll87Jpegs(benchmark::State& state) {
     for (auto _ : state)
         times.time([&] {
             for (const QByteArray& file : files)
-                benchmark::DoNotOptimize(platform::decodeJpeg(bytesOf(file)));
+                benchmark::DoNotOptimize(pictures::decodeJpeg(bytesOf(file)));
         });
     times.report();
 }
@@ -47,7 +47,7 @@ void decodeAll87JpegsAsPictures(benchmark::State& state) {
     for (auto _ : state)
         times.time([&] {
             for (const QByteArray& file : files)
-                benchmark::DoNotOptimize(platform::Picture::fromFileBytes(file).pixels().bits());
+                benchmark::DoNotOptimize(pictures::Picture::fromFileBytes(file).pixels().bits());
         });
     times.report();
 }

@@ -1,5 +1,5 @@
 // In-process benchmarks, offscreen: the prompt, the pen, decoding and window creation.
-#include "widgets/error_box.h"
+#include "app/application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(dropGrabNotices);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    platform::TApplication application(qtArgc, qtArgv);
+    app::TApplication application(qtArgc, qtArgv);
     loadBuiltInPictures();
 
     benchmark::Initialize(&argc, argv);

@@ -69,7 +69,7 @@ void WindowDriver::click(const QWidget* widget) {
 }
 
 FreshCards::FreshCards(TForm1& form) : form_(form) {
-    for (platform::TImage* holder : form.findChildren<platform::TImage*>()) {
+    for (widgets::TImage* holder : form.findChildren<widgets::TImage*>()) {
         const QString name = holder->objectName();
         if (!name.startsWith(QStringLiteral("Image")) || name == QStringLiteral("Image0"))
             continue;
@@ -89,7 +89,7 @@ FreshCards::FreshCards(TForm1& form) : form_(form) {
 void FreshCards::renewShownCard() {
     for (auto& [holder, file] : files_)
         if (holder->picture().sharesDataWith(form_.ImageA->picture()))
-            holder->assignPicture(platform::Picture::fromFileBytes(file));
+            holder->assignPicture(pictures::Picture::fromFileBytes(file));
 }
 
 } // namespace bench

@@ -56,7 +56,7 @@ public:
 
 private:
     TForm1& form_;
-    std::map<platform::TImage*, QByteArray> files_;
+    std::map<widgets::TImage*, QByteArray> files_;
 };
 
 } // namespace bench

@@ -8,7 +8,7 @@ int main(int, char** argv) {
     moments.mainEntered = bench::monotonicNs();
     app::runTrainer(argv[0],
                     [](int& argc, char** qtArgv) {
-                        return std::make_unique<bench::FirstPaintReporter<platform::TApplication>>(
+                        return std::make_unique<bench::FirstPaintReporter<app::TApplication>>(
                             argc, qtArgv, moments, bench::AfterFirstPaint::Quit);
                     },
                     {.applicationReady = [] { moments.applicationReady = bench::monotonicNs(); },

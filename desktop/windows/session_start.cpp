@@ -1,7 +1,7 @@
 #include "desktop/desktop.h"
 #include "desktop/windows/font_engine.h"
 #include "desktop/windows/stop_box.h"
-#include "widgets/error_box.h"
+#include "widgets/stop_box.h"
 
 #include <QByteArray>
 
@@ -14,7 +14,7 @@ void prepareSession() {
     if (const auto platform = platformWithFreeTypeFonts(
             asked.isNull() ? std::nullopt : std::optional<std::string>(asked.toStdString())))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-    platform::useStopBox(&showSystemStopBox);
+    widgets::useStopBox(&showSystemStopBox);
 }
 
 } // namespace desktop

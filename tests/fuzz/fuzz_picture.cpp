@@ -80,18 +80,18 @@ void checkBitmapPixels(const QImage& image, const std::uint8_t* data) {
     }
 }
 
-void checkDecode(const platform::Picture& picture, const std::uint8_t* data) {
+void checkDecode(const pictures::Picture& picture, const std::uint8_t* data) {
     try {
         const QImage& image = picture.pixels();
         if (image.width() != picture.width() || image.height() != picture.height())
             fault("decoded size differs from the header's");
         if (image.format() != QImage::Format_RGB32)
             fault("decoded pixels are not RGB32");
-        if (picture.kind() == platform::PictureKind::Bitmap)
+        if (picture.kind() == pictures::PictureKind::Bitmap)
             checkBitmapPixels(image, data);
-    } catch (const platform::PictureError& error) {
+    } catch (const pictures::PictureError& error) {
         const std::string text = error.what();
-        if (picture.kind() != platform::PictureKind::Jpeg)
+        if (picture.kind() != pictures::PictureKind::Jpeg)
             fault("a bitmap with an accepted header failed to decode", text);
         if (!isJpegError(text))
             fault("unexpected JPEG decode error text", text);
@@ -100,7 +100,7 @@ void checkDecode(const platform::Picture& picture, const std::uint8_t* data) {
         try {
             picture.pixels();
             fault("second decode after a failure succeeded");
-        } catch (const platform::PictureError& again) {
+        } catch (const pictures::PictureError& again) {
             if (again.what() != text)
                 fault("second decode raised a different text", again.what());
         }
@@ -114,10 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const bool bitmap = bytes.startsWith("BM");
-    std::optional<platform::Picture> picture;
+    std::optional<pictures::Picture> picture;
     try {
-        picture = platform::Picture::fromFileBytes(bytes);
-    } catch (const platform::PictureError& error) {
+        picture = pictures::Picture::fromFileBytes(bytes);
+    } catch (const pictures::PictureError& error) {
         const std::string text = error.what();
         const bool known = bitmap ? text == "Invalid bitmap" || isTooLarge(text)
                                   : isJpegError(text) || isTooLarge(text);
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fault("unexpected header error text", text);
         return 0;
     }
-    const auto expectedKind = bitmap ? platform::PictureKind::Bitmap : platform::PictureKind::Jpeg;
+    const auto expectedKind = bitmap ? pictures::PictureKind::Bitmap : pictures::PictureKind::Jpeg;
     if (picture->kind() != expectedKind)
         fault("kind does not follow the first two bytes");
     if (picture->width() <= 0 || picture->height() <= 0)

@@ -28,8 +28,8 @@ UserInvariants::UserInvariants(TForm1& form) : form_(form), viewBefore_(form.Ima
         tickBoxes_[i] =
             form.findChild<QCheckBox*>(QString::fromLatin1(deck::categories[i].tickBox));
     for (int i = 0; i < holderCount; ++i) {
-        auto* holder = form.findChild<platform::TImage*>(QStringLiteral("Image%1").arg(i),
-                                                         Qt::FindDirectChildrenOnly);
+        auto* holder = form.findChild<widgets::TImage*>(QStringLiteral("Image%1").arg(i),
+                                                        Qt::FindDirectChildrenOnly);
         holderControls_.push_back(holder);
         holders_.push_back(holder->picture());
         holderHashes_.push_back(pixelHash(holder->picture().pixels()));
@@ -71,7 +71,7 @@ QString UserInvariants::checkNewPrompt() {
         if (!form_.ImageA->picture().sharesDataWith(viewBefore_))
             return QStringLiteral("with nothing ticked the prompt view changed its picture");
     }
-    const platform::Picture& surface = form_.ImageForm->picture();
+    const pictures::Picture& surface = form_.ImageForm->picture();
     if (!surface.sharesDataWith(holders_[0]) || surface.pixels() != photo_)
         return QStringLiteral("the new prompt left the practice surface other than the photo");
     for (const QLabel* label : {form_.Label2, form_.Label3, form_.Label11, form_.Label15})
@@ -129,7 +129,7 @@ QString UserInvariants::surfaceHoldsOnlyPhotoAndPurple() const {
 
 QString UserInvariants::holdersUnchanged() const {
     for (int i = 0; i < holderCount; ++i) {
-        const platform::Picture& now = holderControls_[std::size_t(i)]->picture();
+        const pictures::Picture& now = holderControls_[std::size_t(i)]->picture();
         if (!now.sharesDataWith(holders_[std::size_t(i)]))
             return QStringLiteral("Image%1 holds another picture than at start").arg(i);
         if (pixelHash(now.pixels()) != holderHashes_[std::size_t(i)])

@@ -44,12 +44,12 @@ private:
 
     TForm1& form_;
     std::array<QCheckBox*, deck::categoryCount> tickBoxes_; // in draw order
-    std::vector<platform::TImage*> holderControls_;         // Image0 ... Image86
-    std::vector<platform::Picture> holders_;                // their pictures at start
+    std::vector<widgets::TImage*> holderControls_;          // Image0 ... Image86
+    std::vector<pictures::Picture> holders_;                // their pictures at start
     std::vector<QByteArray> holderHashes_;
     QImage photo_;
     bool asking_ = false;
-    platform::Picture viewBefore_;
+    pictures::Picture viewBefore_;
     int newPrompts_ = 0;
     int promptsWithNothingTicked_ = 0;
     std::array<int, 87> cardsDrawn_{};

@@ -74,18 +74,18 @@ private:
     QImage surfacePixels() const { return asRgb32(surface->picture().pixels()); }
 
     QWidget window;
-    platform::TImage* photoHolder = nullptr;
-    platform::TImage* surface = nullptr;
+    widgets::TImage* photoHolder = nullptr;
+    widgets::TImage* surface = nullptr;
     std::array<QWidget*, 4> hint{};
     QImage photo;
     practice::PracticeSurface practice{};
 };
 
 void TestPracticeSurface::init() {
-    photoHolder = new platform::TImage(&window);
-    photoHolder->assignPicture(platform::Picture::fromFileBytes(photoBmp()));
+    photoHolder = new widgets::TImage(&window);
+    photoHolder->assignPicture(pictures::Picture::fromFileBytes(photoBmp()));
     photoHolder->hide();
-    surface = new platform::TImage(&window);
+    surface = new widgets::TImage(&window);
     surface->setGeometry(8, 8, 449, 233);
     surface->setStretch(true);
     for (QWidget*& label : hint)
@@ -212,7 +212,7 @@ void TestPracticeSurface::resetGivesTheCleanPhotoAndAFreshCanvas() {
     practice::resetSurface(practice);
     QVERIFY(surface->picture().sharesDataWith(photoHolder->picture()));
     QVERIFY(changedPixels(surfacePixels(), photo).empty());
-    const platform::Canvas& canvas = surface->canvas();
+    const pictures::Canvas& canvas = surface->canvas();
     QCOMPARE(canvas.penWidth(), 1);
     QCOMPARE(canvas.penColor(), QColor(Qt::black));
     QCOMPARE(canvas.penPos(), QPoint(0, 0));

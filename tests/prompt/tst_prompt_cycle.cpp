@@ -11,8 +11,8 @@
 #include <vector>
 
 using deck::TickStates;
-using platform::Picture;
-using platform::TImage;
+using pictures::Picture;
+using widgets::TImage;
 
 Q_DECLARE_METATYPE(TickStates)
 

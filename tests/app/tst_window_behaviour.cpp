@@ -111,7 +111,7 @@ void TestWindowBehaviour::activationLoadsThePhotoBeforeTheFirstPaint() {
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Paint && !seen) {
                 seen = true;
-                photoThen = !static_cast<platform::TImage*>(watched)->picture().isEmpty();
+                photoThen = !static_cast<widgets::TImage*>(watched)->picture().isEmpty();
             }
             return false;
         }

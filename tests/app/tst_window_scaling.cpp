@@ -141,8 +141,8 @@ void TestWindowScaling::stretchedPhotoRepeatsEachShownPixel() {
                 return std::nullopt;
         const QPoint onSurface = p - surface.topLeft();
         return photo.pixel(
-            platform::stretchSource(onSurface.x(), photo.width(), surface.width()),
-            platform::stretchSource(onSurface.y(), photo.height(), surface.height()));
+            pictures::stretchSource(onSurface.x(), photo.width(), surface.width()),
+            pictures::stretchSource(onSurface.y(), photo.height(), surface.height()));
     });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

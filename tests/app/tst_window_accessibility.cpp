@@ -84,7 +84,7 @@ void TestWindowAccessibility::pressAndCheck(const QString& text) {
     QCOMPARE(view->text(QAccessible::Description), text);
     QCOMPARE(view->imageInterface()->imageDescription(), text);
 
-    const platform::Picture& picture = form->ImageA->picture();
+    const pictures::Picture& picture = form->ImageA->picture();
     const QRect card(form->ImageA->mapToGlobal(QPoint(0, 0)),
                      QSize(picture.width(), picture.height()));
     QCOMPARE(view->rect(), card);

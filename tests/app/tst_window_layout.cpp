@@ -26,7 +26,7 @@ struct Control {
 
 // The visible controls in their stacking order, bottom to top.
 const Control visibleControls[] = {
-    {"ImageForm", "platform::TImage", "TForm1", {8, 8, 449, 233}, "", true},
+    {"ImageForm", "widgets::TImage", "TForm1", {8, 8, 449, 233}, "", true},
     {"Label4",
      "widgets::SyntheticBoldLabel",
      "TForm1",
@@ -87,8 +87,8 @@ const Control visibleControls[] = {
     {"RadioButton2", "QRadioButton", "TForm1", {376, 272, 17, 20}, "", true},
     {"CheckBox1", "QCheckBox", "TForm1", {16, 318, 17, 20}, "CheckBox1", true},
     {"Panel2", "widgets::BevelPanel", "TForm1", {464, 8, 169, 233}, "Panel2", true},
-    {"ImageA", "platform::TImage", "Panel2", {8, 16, 153, 193}, ":/assets/legend.jpg", true},
-    {"ImageB", "platform::TImage", "Panel2", {8, 8, 153, 100}, ":/assets/cover.bmp", false},
+    {"ImageA", "widgets::TImage", "Panel2", {8, 16, 153, 193}, ":/assets/legend.jpg", true},
+    {"ImageB", "widgets::TImage", "Panel2", {8, 8, 153, 100}, ":/assets/cover.bmp", false},
 };
 
 QString textOf(const QWidget* control) {
@@ -96,7 +96,7 @@ QString textOf(const QWidget* control) {
         return label->text();
     if (auto button = qobject_cast<const QAbstractButton*>(control))
         return button->text();
-    if (auto image = qobject_cast<const platform::TImage*>(control))
+    if (auto image = qobject_cast<const widgets::TImage*>(control))
         return image->pictureFile();
     return control->property("caption").toString();
 }
@@ -218,20 +218,20 @@ void TestWindowLayout::holdersLieOutsideAndHoldTheirPictures() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     for (int n = 0; n <= deck::lastCard; ++n) {
-        const auto holder = form->findChild<platform::TImage*>(holderName(n));
+        const auto holder = form->findChild<widgets::TImage*>(holderName(n));
         QVERIFY(holder);
         QCOMPARE(holder->parentWidget(), form.get());
         QVERIFY(holder->x() >= 776);
         QVERIFY(!holder->isVisible());
-        const platform::Picture& picture = holder->picture();
+        const pictures::Picture& picture = holder->picture();
         if (n == 0) {
             QCOMPARE(holder->pictureFile(), QStringLiteral(":/assets/background.bmp"));
-            QCOMPARE(picture.kind(), platform::PictureKind::Bitmap);
+            QCOMPARE(picture.kind(), pictures::PictureKind::Bitmap);
             QCOMPARE(QSize(picture.width(), picture.height()), QSize(460, 233));
         } else {
             QCOMPARE(holder->pictureFile(),
                      QStringLiteral(":/assets/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
-            QCOMPARE(picture.kind(), platform::PictureKind::Jpeg);
+            QCOMPARE(picture.kind(), pictures::PictureKind::Jpeg);
             const deck::CardSize size = deck::cardSize(n);
             QCOMPARE(QSize(picture.width(), picture.height()), QSize(size.width, size.height));
         }
@@ -239,18 +239,18 @@ void TestWindowLayout::holdersLieOutsideAndHoldTheirPictures() {
 }
 
 void TestWindowLayout::builtInPicturesOfTheVisibleImages() {
-    const platform::Picture& legend = control<platform::TImage>("ImageA")->picture();
-    QCOMPARE(legend.kind(), platform::PictureKind::Jpeg);
+    const pictures::Picture& legend = control<widgets::TImage>("ImageA")->picture();
+    QCOMPARE(legend.kind(), pictures::PictureKind::Jpeg);
     QCOMPARE(QSize(legend.width(), legend.height()), QSize(150, 190));
-    const platform::Picture& cover = control<platform::TImage>("ImageB")->picture();
-    QCOMPARE(cover.kind(), platform::PictureKind::Bitmap);
+    const pictures::Picture& cover = control<widgets::TImage>("ImageB")->picture();
+    QCOMPARE(cover.kind(), pictures::PictureKind::Bitmap);
     QCOMPARE(QSize(cover.width(), cover.height()), QSize(153, 190));
     // The practice surface gets its picture when the window is first activated.
-    QVERIFY(control<platform::TImage>("ImageForm")->picture().isEmpty());
+    QVERIFY(control<widgets::TImage>("ImageForm")->picture().isEmpty());
 
-    QVERIFY(control<platform::TImage>("ImageForm")->stretch());
-    QVERIFY(control<platform::TImage>("ImageB")->stretch());
-    QVERIFY(!control<platform::TImage>("ImageA")->stretch());
+    QVERIFY(control<widgets::TImage>("ImageForm")->stretch());
+    QVERIFY(control<widgets::TImage>("ImageB")->stretch());
+    QVERIFY(!control<widgets::TImage>("ImageA")->stretch());
 }
 
 void TestWindowLayout::stackingOrder() {
@@ -270,7 +270,7 @@ void TestWindowLayout::stackingOrder() {
     const QObjectList& children = form->children();
     const qsizetype firstAbove = children.indexOf(control("Button1"));
     for (qsizetype i = 0; i < children.size(); ++i) {
-        const bool imageOrLabel = qobject_cast<const platform::TImage*>(children[i]) ||
+        const bool imageOrLabel = qobject_cast<const widgets::TImage*>(children[i]) ||
                                   qobject_cast<const QLabel*>(children[i]);
         if (imageOrLabel)
             QVERIFY2(i < firstAbove, qPrintable(children[i]->objectName()));

@@ -71,7 +71,7 @@ void printInk() {
 int main(int, char** argv) {
     app::runTrainer(argv[0],
                     [](int& argc, char** qtArgv) {
-                        return std::make_unique<platform::TApplication>(argc, qtArgv);
+                        return std::make_unique<app::TApplication>(argc, qtArgv);
                     },
                     {.shown = [] {
                         QTimer::singleShot(0, [] {

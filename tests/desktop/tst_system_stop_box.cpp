@@ -94,8 +94,8 @@ private slots:
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         });
         look.start();
-        platform::showErrorBox(QStringLiteral("Die Karte fehlt"));
-        QCOMPARE(seen.title, platform::applicationTitle(QCoreApplication::applicationFilePath()));
+        widgets::showErrorBox(QStringLiteral("Die Karte fehlt"));
+        QCOMPARE(seen.title, widgets::applicationTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(seen.text, QStringLiteral("Die Karte fehlt."));
         QVERIFY(seen.stopIcon);
         QVERIFY(seen.okOnly);

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-using namespace platform;
+using namespace pictures;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-using namespace platform;
+using namespace pictures;
 
 namespace {
 

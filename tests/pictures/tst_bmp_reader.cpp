@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-using namespace platform;
+using namespace pictures;
 
 namespace {
 

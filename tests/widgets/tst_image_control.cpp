@@ -5,7 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace platform;
+using namespace pictures;
+using namespace widgets;
 
 namespace {
 
