@@ -1,7 +1,8 @@
 #include "widgets/window_face_text.h"
 
+#include "widgets/window_face.h"
+
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QStyleFactory>
@@ -12,9 +13,10 @@ namespace widgets {
 
 namespace {
 
-bool isBitmapFace(const QFont& font) {
-    const QFontInfo face(font);
-    return !QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+// The carried window face is strikes only, whatever the font database says of it: Qt's FreeType
+// database on Windows files every font it is given as smoothly scalable.
+bool isWindowFace(const QFont& font) {
+    return QFontInfo(font).family() == QLatin1String(windowFaceFamily);
 }
 
 } // namespace
@@ -22,7 +24,7 @@ bool isBitmapFace(const QFont& font) {
 void drawInWindowFace(QPainter& painter, const QRect& area,
                       const std::function<void(QPainter&)>& draw) {
     const QPaintDevice* device = painter.device();
-    if (device->devicePixelRatio() == 1.0 || !isBitmapFace(painter.font())) {
+    if (device->devicePixelRatio() == 1.0 || !isWindowFace(painter.font())) {
         draw(painter);
         return;
     }

@@ -10,9 +10,9 @@ namespace widgets {
 
 // Runs `draw`, which paints text in the painter's font over the part `area` of a widget.
 // A bitmap strike has one size in device pixels, and Qt draws it at that size whatever the
-// device pixel ratio: at ratio 2 the glyphs come out half size on doubled advances. So text in
-// a face of bitmap strikes only, such as the window's own, is drawn at ratio 1 and put on the
-// device without smoothing, every pixel of each glyph repeated. Outline faces and ratio 1 draw
+// device pixel ratio: at ratio 2 the glyphs come out half size on doubled advances, or in
+// another strike. So text in the window's own face, strikes only, is drawn at ratio 1 and put on
+// the device without smoothing, every pixel of each glyph repeated. Other faces and ratio 1 draw
 // directly.
 void drawInWindowFace(QPainter& painter, const QRect& area,
                       const std::function<void(QPainter&)>& draw);
