@@ -35,7 +35,7 @@ ratio=$(((dpi * 100 / 96 + 50) / 100))
 # The program's folder with the two probes beside it, where Windows finds Qt's DLLs and plugins.
 program=$work/program
 cp -al "$stage" "$program"
-cp "$windows_build/tests/app/window_text_ink.exe" "$windows_build/tests/desktop/window_rect_probe.exe" "$program/"
+cp "$windows_build/window_text_ink.exe" "$windows_build/window_rect_probe.exe" "$program/"
 
 # The texts: Linux at 100 % against this row, pixel for pixel.
 QT_QPA_PLATFORM=offscreen "$linux_ink" 2>/dev/null | tail -n +2 >"$work/linux-ink.txt"
