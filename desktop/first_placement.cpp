@@ -56,12 +56,38 @@ std::optional<QPoint> FirstPlacement::whenShown(std::optional<QMargins> frame, F
 
 std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame, FrameSource source,
                                                      const QPoint& clientTopLeft) {
-    if (settled_ || !isFrame(frame))
+    if (settled_)
+        return std::nullopt;
+    if (move_)
+        return whenMoved(clientTopLeft);
+    if (!isFrame(frame))
+        return std::nullopt;
+    if (standsCentred(frame, source, clientTopLeft)) {
+        settled_ = true;
+        return std::nullopt;
+    }
+    move_ = Move{clientTopLeft, {}, frame};
+    return moveTo(centredClient(frame));
+}
+
+std::optional<QPoint> FirstPlacement::moveTo(const QPoint& devicePixels) {
+    const QPoint target = deviceIndependent(devicePixels);
+    move_->asked = QPoint(toDevice(target.x(), ratio_), toDevice(target.y(), ratio_));
+    return target;
+}
+
+std::optional<QPoint> FirstPlacement::whenMoved(const QPoint& clientTopLeft) {
+    const auto near = [](const QPoint& a, const QPoint& b) {
+        return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+    };
+    // A report of the place from before the move was handled.
+    if (clientTopLeft == move_->from)
         return std::nullopt;
     settled_ = true;
-    if (standsCentred(frame, source, clientTopLeft))
+    const QPoint frameCorner(move_->frame.left(), move_->frame.top());
+    if (frameCorner.isNull() || !near(clientTopLeft, move_->asked + frameCorner))
         return std::nullopt;
-    return deviceIndependent(centredClient(frame));
+    return moveTo(move_->asked - frameCorner);
 }
 
 } // namespace desktop

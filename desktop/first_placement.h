@@ -29,13 +29,17 @@ enum class FrameSource {
 // in it, a window that does not stand centred by its outer size is moved there, once. A window
 // manager that tells no frame may count more than its frame window when it centres (i3 centres a
 // rectangle taller than its frame): a window it placed itself nearer the centre than its frame's
-// size is centred by its own rule and stays. After that the placement is settled for good.
+// size is centred by its own rule and stays.
+//
+// The move asks for the client area's place. A window manager that puts its frame's corner there
+// instead (pekwm) shows where it went the next time it reports the window's place: the move is
+// then asked once more, for the frame's corner. After that the placement is settled for good.
 //
 // The screen, the client area and the results are Qt's device-independent pixels; frames and the
 // client area's place on the screen come as the window system tells them, in device pixels. At a
 // device pixel ratio r the window is centred in device pixels and the client area's top-left is
 // then divided by r and rounded to the nearest pixel, halves away from zero: at most half a
-// device-independent pixel off centre. A window within a device pixel of the centre stands centred.
+// device-independent pixel off centre. A window within a device pixel of a place stands there.
 class FirstPlacement {
 public:
     FirstPlacement(const QRect& screen, const QSize& client, qreal devicePixelRatio = 1);
@@ -44,12 +48,12 @@ public:
     // the window manager's answer given before mapping, if any.
     std::optional<QPoint> whenShown(std::optional<QMargins> frame, FirstPlacer placer);
 
-    // The frame as known once the window manager has placed the window, with the client area
-    // at `clientTopLeft` (device pixels): where the client area must move to, if anywhere.
+    // The frame as known each time the window manager has placed the window, with the client
+    // area at `clientTopLeft` (device pixels): where the client area must move to, if anywhere.
     std::optional<QPoint> whenFrameKnown(const QMargins& frame, FrameSource source,
                                          const QPoint& clientTopLeft);
 
-    // True once no frame reported later can move the window any more.
+    // True once no place reported later can move the window any more.
     bool settled() const { return settled_; }
 
 private:
@@ -58,11 +62,21 @@ private:
     QPoint deviceIndependent(const QPoint& devicePixels) const;
     bool standsCentred(const QMargins& frame, FrameSource source,
                        const QPoint& clientTopLeft) const;
+    std::optional<QPoint> moveTo(const QPoint& devicePixels);
+    std::optional<QPoint> whenMoved(const QPoint& clientTopLeft);
+
+    // The move asked for, while the window manager has not yet shown where it put the window.
+    struct Move {
+        QPoint from;
+        QPoint asked;
+        QMargins frame;
+    };
 
     qreal ratio_;
     QRect screen_; // device pixels from here on
     QSize client_;
     FirstPlacer placer_ = FirstPlacer::Program;
+    std::optional<Move> move_;
     bool settled_ = false;
 };
 

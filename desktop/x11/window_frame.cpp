@@ -191,11 +191,15 @@ bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, q
                 extentsOf(property32(connection, window, notify->atom, XCB_ATOM_CARDINAL, 4));
         return false;
     }
-    // The window manager tells a window where it stands, with a synthetic ConfigureNotify, once
-    // it has placed it in its frame: before that the frame and the place may be passing ones.
-    const bool sent = event->response_type & 0x80;
-    if (type != XCB_CONFIGURE_NOTIFY || !sent ||
-        reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window != window)
+    // A window manager maps the window once it has framed it, and tells it where it stands with a
+    // synthetic ConfigureNotify once it has placed it (some only one of the two; kwin maps it
+    // first, in a passing frame): until then the frame and the place may be passing ones.
+    const bool placed =
+        (type == XCB_MAP_NOTIFY &&
+         reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window) ||
+        (type == XCB_CONFIGURE_NOTIFY && (event->response_type & 0x80) &&
+         reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window);
+    if (!placed)
         return false;
     const auto client = geometryOnScreen(connection, window, false);
     if (!client)

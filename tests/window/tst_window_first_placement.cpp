@@ -16,6 +16,8 @@ private slots:
     void shownWithTheFrameKnown();
     void frameKnownAfterMapping_data();
     void frameKnownAfterMapping();
+    void moveFollowedUp_data();
+    void moveFollowedUp();
     void correctedOnlyOnce();
     void centredInDevicePixels_data();
     void centredInDevicePixels();
@@ -155,7 +157,56 @@ void TestWindowFirstPlacement::frameKnownAfterMapping() {
     desktop::FirstPlacement placement(screen, client, ratio);
     placement.whenShown(std::nullopt, placer);
     QCOMPARE(placement.whenFrameKnown(frame, source, standsAt), movedTo);
-    QVERIFY(placement.settled());
+    // A move is settled once the window manager shows where it put the window.
+    QCOMPARE(placement.settled(), !movedTo);
+}
+
+void TestWindowFirstPlacement::moveFollowedUp_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("placedAt");
+    QTest::addColumn<QPoint>("movedAt");
+    QTest::addColumn<std::optional<QPoint>>("movedAgainTo");
+    QTest::addColumn<bool>("settled");
+
+    // pekwm's frame, the window placed at the top-left: asked to 319, 342 (outer 646 x 384 at
+    // 317, 320).
+    const QMargins pekwm(2, 22, 2, 2);
+    const QPoint topLeft(2, 22);
+    QTest::newRow("the client area put where asked")
+        << 1.0 << screen << pekwm << topLeft << QPoint(319, 342) << std::optional<QPoint>() << true;
+    QTest::newRow("a pixel off where asked")
+        << 1.0 << screen << pekwm << topLeft << QPoint(320, 341) << std::optional<QPoint>() << true;
+    QTest::newRow("the frame's corner put where the client area was asked (pekwm)")
+        << 1.0 << screen << pekwm << topLeft << QPoint(321, 364) << std::optional(QPoint(317, 320))
+        << true;
+    QTest::newRow("the place reported again from before the move was handled")
+        << 1.0 << screen << pekwm << topLeft << topLeft << std::optional<QPoint>() << false;
+    QTest::newRow("put elsewhere")
+        << 1.0 << screen << pekwm << topLeft << QPoint(100, 80) << std::optional<QPoint>() << true;
+    QTest::newRow("no frame: nothing to take for a frame's corner")
+        << 1.0 << screen << QMargins() << QPoint(0, 0) << QPoint(319, 332)
+        << std::optional<QPoint>() << true;
+    // 200 %: outer 1292 x 768 at 634, 416, the client area asked to device 638, 460.
+    QTest::newRow("200 %, the frame's corner put where the client area was asked")
+        << 2.0 << wide << QMargins(4, 44, 4, 4) << QPoint(4, 44) << QPoint(642, 504)
+        << std::optional(QPoint(317, 208)) << true;
+}
+
+void TestWindowFirstPlacement::moveFollowedUp() {
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, screen);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, placedAt);
+    QFETCH(QPoint, movedAt);
+    QFETCH(std::optional<QPoint>, movedAgainTo);
+    QFETCH(bool, settled);
+    desktop::FirstPlacement placement(screen, client, ratio);
+    placement.whenShown(std::nullopt, FirstPlacer::WindowManager);
+    QVERIFY(placement.whenFrameKnown(frame, FrameSource::WindowTree, placedAt));
+    QCOMPARE(placement.whenFrameKnown(frame, FrameSource::WindowTree, movedAt), movedAgainTo);
+    QCOMPARE(placement.settled(), settled);
 }
 
 void TestWindowFirstPlacement::correctedOnlyOnce() {
@@ -164,7 +215,10 @@ void TestWindowFirstPlacement::correctedOnlyOnce() {
     QCOMPARE(placement.whenFrameKnown(QMargins(0, -1, 0, 0), FrameSource::Told, QPoint(319, 332)),
              std::optional<QPoint>());
     QVERIFY(!placement.settled()); // nonsense in passing: the frame is still to come
-    QVERIFY(placement.whenFrameKnown(QMargins(5, 29, 5, 5), FrameSource::Told, QPoint(319, 332)));
+    QCOMPARE(placement.whenFrameKnown(QMargins(5, 29, 5, 5), FrameSource::Told, QPoint(319, 332)),
+             std::optional(QPoint(319, 344)));
+    QCOMPARE(placement.whenFrameKnown(QMargins(5, 29, 5, 5), FrameSource::Told, QPoint(319, 344)),
+             std::optional<QPoint>());
     QVERIFY(placement.settled());
     // A frame changed later (a new theme, the window shaded) leaves the window where it is.
     QCOMPARE(placement.whenFrameKnown(QMargins(1, 20, 1, 1), FrameSource::Told, QPoint(0, 0)),
