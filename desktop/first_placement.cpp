@@ -77,17 +77,17 @@ std::optional<QPoint> FirstPlacement::moveTo(const QPoint& devicePixels) {
 }
 
 std::optional<QPoint> FirstPlacement::whenMoved(const QPoint& clientTopLeft) {
-    const auto near = [](const QPoint& a, const QPoint& b) {
-        return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
-    };
     // A report of the place from before the move was handled.
     if (clientTopLeft == move_->from)
         return std::nullopt;
     settled_ = true;
-    const QPoint frameCorner(move_->frame.left(), move_->frame.top());
-    if (frameCorner.isNull() || !near(clientTopLeft, move_->asked + frameCorner))
+    const QPoint shift = clientTopLeft - move_->asked;
+    const QMargins& frame = move_->frame;
+    // Further off than the frame's size, the window was placed elsewhere on purpose.
+    if (shift.isNull() || std::abs(shift.x()) > frame.left() + frame.right() ||
+        std::abs(shift.y()) > frame.top() + frame.bottom())
         return std::nullopt;
-    return moveTo(move_->asked - frameCorner);
+    return moveTo(move_->asked - shift);
 }
 
 } // namespace desktop

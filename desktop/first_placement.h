@@ -31,9 +31,10 @@ enum class FrameSource {
 // rectangle taller than its frame): a window it placed itself nearer the centre than its frame's
 // size is centred by its own rule and stays.
 //
-// The move asks for the client area's place. A window manager that puts its frame's corner there
-// instead (pekwm) shows where it went the next time it reports the window's place: the move is
-// then asked once more, for the frame's corner. After that the placement is settled for good.
+// The move asks for the client area's place. A window manager may put the window elsewhere by up
+// to its frame's size: pekwm puts its frame's corner there, Window Maker the client area a pixel
+// right and down. It shows where it went the next time it reports the window's place; the move is
+// then asked once more, shifted back by as much. After that the placement is settled for good.
 //
 // The screen, the client area and the results are Qt's device-independent pixels; frames and the
 // client area's place on the screen come as the window system tells them, in device pixels. At a

@@ -176,17 +176,23 @@ void TestWindowFirstPlacement::moveFollowedUp_data() {
     const QPoint topLeft(2, 22);
     QTest::newRow("the client area put where asked")
         << 1.0 << screen << pekwm << topLeft << QPoint(319, 342) << std::optional<QPoint>() << true;
-    QTest::newRow("a pixel off where asked")
-        << 1.0 << screen << pekwm << topLeft << QPoint(320, 341) << std::optional<QPoint>() << true;
+    QTest::newRow("a pixel right and down of where asked (Window Maker's frame border)")
+        << 1.0 << screen << pekwm << topLeft << QPoint(320, 343) << std::optional(QPoint(318, 341))
+        << true;
     QTest::newRow("the frame's corner put where the client area was asked (pekwm)")
         << 1.0 << screen << pekwm << topLeft << QPoint(321, 364) << std::optional(QPoint(317, 320))
         << true;
+    QTest::newRow("further off than the frame's size")
+        << 1.0 << screen << pekwm << topLeft << QPoint(319, 367) << std::optional<QPoint>() << true;
     QTest::newRow("the place reported again from before the move was handled")
         << 1.0 << screen << pekwm << topLeft << topLeft << std::optional<QPoint>() << false;
     QTest::newRow("put elsewhere")
         << 1.0 << screen << pekwm << topLeft << QPoint(100, 80) << std::optional<QPoint>() << true;
-    QTest::newRow("no frame: nothing to take for a frame's corner")
+    QTest::newRow("no frame, put where asked")
         << 1.0 << screen << QMargins() << QPoint(0, 0) << QPoint(319, 332)
+        << std::optional<QPoint>() << true;
+    QTest::newRow("no frame, a pixel off: placed elsewhere")
+        << 1.0 << screen << QMargins() << QPoint(0, 0) << QPoint(320, 332)
         << std::optional<QPoint>() << true;
     // 200 %: outer 1292 x 768 at 634, 416, the client area asked to device 638, 460.
     QTest::newRow("200 %, the frame's corner put where the client area was asked")
