@@ -45,7 +45,6 @@ bool FirstPlacement::standsCentred(const QMargins& frame, FrameSource source,
 std::optional<QPoint> FirstPlacement::whenShown(std::optional<QMargins> frame, FirstPlacer placer) {
     placer_ = placer;
     if (frame && isFrame(*frame)) {
-        placer_ = FirstPlacer::Program;
         settled_ = true;
         return deviceIndependent(centredClient(*frame));
     }
@@ -70,7 +69,7 @@ std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame, Fram
     return moveTo(centredClient(frame));
 }
 
-std::optional<QPoint> FirstPlacement::moveTo(const QPoint& devicePixels) {
+QPoint FirstPlacement::moveTo(const QPoint& devicePixels) {
     const QPoint target = deviceIndependent(devicePixels);
     move_->asked = QPoint(toDevice(target.x(), ratio_), toDevice(target.y(), ratio_));
     return target;

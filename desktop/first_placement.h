@@ -63,7 +63,7 @@ private:
     QPoint deviceIndependent(const QPoint& devicePixels) const;
     bool standsCentred(const QMargins& frame, FrameSource source,
                        const QPoint& clientTopLeft) const;
-    std::optional<QPoint> moveTo(const QPoint& devicePixels);
+    QPoint moveTo(const QPoint& devicePixels);
     std::optional<QPoint> whenMoved(const QPoint& clientTopLeft);
 
     // The move asked for, while the window manager has not yet shown where it put the window.
