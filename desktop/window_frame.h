@@ -29,7 +29,7 @@ FrameRequest requestFrameExtents(QWidget* window);
 std::optional<QMargins> requestedFrameExtents(QWidget* window);
 
 // Hands the frame and the client area's top-left on the screen to `changed` each time the window
-// manager has placed the window in its frame, as it tells the window by a synthetic
+// manager has placed the window in its frame, as it shows by mapping the window or by a synthetic
 // ConfigureNotify (ICCCM), for as long as `changed` returns true. The frame is the one the window
 // manager sets on the window (EWMH _NET_FRAME_EXTENTS) where it announces that, or else the frame
 // window it put around the window. Watches nothing off X11.
