@@ -34,30 +34,59 @@ QPoint FirstPlacement::centredClient(const QMargins& frame) const {
     return centredTopLeft(screen_, client_.grownBy(frame)) + QPoint(frame.left(), frame.top());
 }
 
-QPoint FirstPlacement::whenShown(std::optional<QMargins> frame) {
-    if (frame && isFrame(*frame)) {
-        frameUsed_ = *frame;
-        settled_ = true;
-    }
-    placed_ = centredClient(frameUsed_);
-    return deviceIndependent(placed_);
+bool FirstPlacement::standsCentred(const QMargins& frame, FrameSource source,
+                                   const QPoint& clientTopLeft) const {
+    const QPoint off = clientTopLeft - centredClient(frame);
+    const bool ownRule = placer_ == FirstPlacer::WindowManager && source == FrameSource::WindowTree;
+    return std::abs(off.x()) <= (ownRule ? frame.left() + frame.right() : 1) &&
+           std::abs(off.y()) <= (ownRule ? frame.top() + frame.bottom() : 1);
 }
 
-std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame,
+std::optional<QPoint> FirstPlacement::whenShown(std::optional<QMargins> frame, FirstPlacer placer) {
+    placer_ = placer;
+    if (frame && isFrame(*frame)) {
+        settled_ = true;
+        return deviceIndependent(centredClient(*frame));
+    }
+    if (placer_ == FirstPlacer::WindowManager)
+        return std::nullopt;
+    return deviceIndependent(centredClient(QMargins()));
+}
+
+std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame, FrameSource source,
                                                      const QPoint& clientTopLeft) {
-    if (settled_ || !isFrame(frame))
+    if (settled_)
+        return std::nullopt;
+    if (move_)
+        return whenMoved(clientTopLeft);
+    if (!isFrame(frame))
+        return std::nullopt;
+    if (standsCentred(frame, source, clientTopLeft)) {
+        settled_ = true;
+        return std::nullopt;
+    }
+    move_ = Move{clientTopLeft, {}, frame};
+    return moveTo(centredClient(frame));
+}
+
+QPoint FirstPlacement::moveTo(const QPoint& devicePixels) {
+    const QPoint target = deviceIndependent(devicePixels);
+    move_->asked = QPoint(toDevice(target.x(), ratio_), toDevice(target.y(), ratio_));
+    return target;
+}
+
+std::optional<QPoint> FirstPlacement::whenMoved(const QPoint& clientTopLeft) {
+    // A report of the place from before the move was handled.
+    if (clientTopLeft == move_->from)
         return std::nullopt;
     settled_ = true;
-    // Framing the window moves its client area by less than the frame's size, wherever the window
-    // manager keeps it: the client area where it was put, the frame's corner there, or a pixel off.
-    const QPoint shift = clientTopLeft - placed_;
-    const bool moved = std::abs(shift.x()) > frame.left() + frame.right() ||
-                       std::abs(shift.y()) > frame.top() + frame.bottom();
-    if (frame == frameUsed_ || moved)
+    const QPoint shift = clientTopLeft - move_->asked;
+    const QMargins& frame = move_->frame;
+    // Further off than the frame's size, the window was placed elsewhere on purpose.
+    if (shift.isNull() || std::abs(shift.x()) > frame.left() + frame.right() ||
+        std::abs(shift.y()) > frame.top() + frame.bottom())
         return std::nullopt;
-    frameUsed_ = frame;
-    placed_ = centredClient(frame);
-    return deviceIndependent(placed_);
+    return moveTo(move_->asked - shift);
 }
 
 } // namespace desktop

@@ -8,8 +8,7 @@ namespace desktop {
 
 ScreenCentring::ScreenCentring(QWidget* window)
     : QObject(window), window_(window), frameRequest_(requestFrameExtents(window)) {
-    if (frameRequest_ != FrameRequest::NotAnswered)
-        window_->installEventFilter(this);
+    window_->installEventFilter(this);
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
@@ -18,19 +17,25 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
         placement_.emplace(QGuiApplication::primaryScreen()->geometry(), window_->size(),
                            window_->devicePixelRatioF());
         // Shown but not yet mapped: a window manager that answers has told its frame by now.
-        placeClientAt(placement_->whenShown(
-            frameRequest_ == FrameRequest::Asked ? requestedFrameExtents(window_) : std::nullopt));
+        const auto topLeft = placement_->whenShown(
+            frameRequest_ == FrameRequest::Asked ? requestedFrameExtents(window_) : std::nullopt,
+            frameRequest_ == FrameRequest::NotAnswered ? FirstPlacer::WindowManager
+                                                       : FirstPlacer::Program);
+        if (topLeft)
+            placeClientAt(*topLeft);
         if (!placement_->settled())
-            watch_ = std::make_unique<FrameExtentsWatch>(
-                window_, [this](const QMargins& frame, const QPoint& clientTopLeft) {
-                    return frameKnown(frame, clientTopLeft);
+            watch_ = std::make_unique<FrameWatch>(
+                window_,
+                [this](const QMargins& frame, FrameSource source, const QPoint& clientTopLeft) {
+                    return frameKnown(frame, source, clientTopLeft);
                 });
     }
     return false;
 }
 
-bool ScreenCentring::frameKnown(const QMargins& frame, const QPoint& clientTopLeft) {
-    if (const auto topLeft = placement_->whenFrameKnown(frame, clientTopLeft))
+bool ScreenCentring::frameKnown(const QMargins& frame, FrameSource source,
+                                const QPoint& clientTopLeft) {
+    if (const auto topLeft = placement_->whenFrameKnown(frame, source, clientTopLeft))
         placeClientAt(*topLeft);
     return !placement_->settled();
 }

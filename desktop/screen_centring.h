@@ -12,11 +12,12 @@
 namespace desktop {
 
 // Centres a window on the primary screen by its outer size when it is first shown. Where the
-// window manager was asked for its frame but tells it only after mapping, the window is corrected
-// once when it does; after that the window stays where the learner puts it. A window manager that
-// announces the EWMH without the frame request tells the frame only after mapping, too, and then
-// a place the program chose would show the window off-centre or move it in view of the learner;
-// such a window manager places new windows itself, and the window is left to it.
+// window manager was asked for its frame but tells it only after mapping, or where no window
+// manager announces the EWMH, the client area is centred and corrected once when the frame is
+// known. A window manager that announces the EWMH without the frame request places the window
+// itself first, and may centre it as the program would: the program moves it only when it does
+// not stand centred once the frame is known. After that the window stays where the learner puts
+// it.
 class ScreenCentring : public QObject {
 public:
     explicit ScreenCentring(QWidget* window);
@@ -25,13 +26,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool frameKnown(const QMargins& frame, const QPoint& clientTopLeft);
+    bool frameKnown(const QMargins& frame, FrameSource source, const QPoint& clientTopLeft);
     void placeClientAt(const QPoint& topLeft);
 
     QWidget* window_;
     FrameRequest frameRequest_;
     std::optional<FirstPlacement> placement_;
-    std::unique_ptr<FrameExtentsWatch> watch_;
+    std::unique_ptr<FrameWatch> watch_;
 };
 
 } // namespace desktop

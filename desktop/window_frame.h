@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/first_placement.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QWidget>
@@ -26,13 +28,16 @@ FrameRequest requestFrameExtents(QWidget* window);
 // not come; no margins when the window manager draws no frame.
 std::optional<QMargins> requestedFrameExtents(QWidget* window);
 
-// Hands the frame's size to `changed` each time the window manager sets it on the window
-// (EWMH _NET_FRAME_EXTENTS), with the client area's top-left on the screen as the X server has it
-// at that moment, for as long as `changed` returns true. Watches nothing off X11.
-class FrameExtentsWatch : public QAbstractNativeEventFilter {
+// Hands the frame and the client area's top-left on the screen to `changed` each time the window
+// manager has placed the window in its frame, as it shows by mapping the window or by a synthetic
+// ConfigureNotify (ICCCM), for as long as `changed` returns true. The frame is the one the window
+// manager sets on the window (EWMH _NET_FRAME_EXTENTS) where it announces that, or else the frame
+// window it put around the window. Watches nothing off X11.
+class FrameWatch : public QAbstractNativeEventFilter {
 public:
-    FrameExtentsWatch(QWidget* window, std::function<bool(const QMargins&, const QPoint&)> changed);
-    ~FrameExtentsWatch() override;
+    FrameWatch(QWidget* window,
+               std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed);
+    ~FrameWatch() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -40,8 +45,10 @@ private:
     void stop();
 
     QWidget* window_;
-    std::function<bool(const QMargins&, const QPoint&)> changed_;
+    std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed_;
     bool watching_ = false;
+    bool extentsTold_ = false;
+    std::optional<QMargins> extents_;
 };
 
 } // namespace desktop

@@ -45,15 +45,15 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
 }
 
 // The frame is known before the window is shown, so there is nothing to watch for.
-FrameExtentsWatch::FrameExtentsWatch(QWidget* window,
-                                     std::function<bool(const QMargins&, const QPoint&)> changed)
+FrameWatch::FrameWatch(QWidget* window,
+                       std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed)
     : window_(window), changed_(std::move(changed)) {}
 
-FrameExtentsWatch::~FrameExtentsWatch() = default;
+FrameWatch::~FrameWatch() = default;
 
-void FrameExtentsWatch::stop() {}
+void FrameWatch::stop() {}
 
-bool FrameExtentsWatch::nativeEventFilter(const QByteArray&, void*, qintptr*) {
+bool FrameWatch::nativeEventFilter(const QByteArray&, void*, qintptr*) {
     return false;
 }
 

@@ -73,6 +73,44 @@ const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
     return known;
 }
 
+// A window's place and size on the screen, inside its border or with it; nothing when it is gone.
+// The place is the X server's: Qt learns of the window manager's moves later.
+std::optional<QRect> geometryOnScreen(xcb_connection_t* connection, xcb_window_t window,
+                                      bool withBorder) {
+    const Reply geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    const Reply at(xcb_translate_coordinates_reply(
+                       connection,
+                       xcb_translate_coordinates(connection, window, rootOf(connection), 0, 0),
+                       nullptr),
+                   &std::free);
+    if (!geometry || !at)
+        return std::nullopt;
+    const auto* size = static_cast<xcb_get_geometry_reply_t*>(geometry.get());
+    const auto* position = static_cast<xcb_translate_coordinates_reply_t*>(at.get());
+    const int border = withBorder ? size->border_width : 0;
+    return QRect(position->dst_x - border, position->dst_y - border, size->width + 2 * border,
+                 size->height + 2 * border);
+}
+
+// The window manager's frame around a window: the window's ancestor that is a child of the
+// root, or the window itself when no window manager has framed it.
+xcb_window_t frameWindow(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = rootOf(connection);
+    for (;;) {
+        const Reply tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr),
+            &std::free);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = static_cast<xcb_query_tree_reply_t*>(tree.get())->parent;
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
 } // namespace
 
 FrameRequest requestFrameExtents(QWidget* window) {
@@ -114,51 +152,69 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     return std::nullopt;
 }
 
-FrameExtentsWatch::FrameExtentsWatch(QWidget* window,
-                                     std::function<bool(const QMargins&, const QPoint&)> changed)
+FrameWatch::FrameWatch(QWidget* window,
+                       std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed)
     : window_(window), changed_(std::move(changed)) {
-    if (x11Connection() && QAbstractEventDispatcher::instance()) {
-        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
-        watching_ = true;
-    }
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !QAbstractEventDispatcher::instance())
+        return;
+    const auto& atom = atoms(connection);
+    const auto supported =
+        property32(connection, rootOf(connection), atom[Supported], XCB_ATOM_ATOM, 4096);
+    extentsTold_ = std::find(supported.begin(), supported.end(), atom[Extents]) != supported.end();
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    watching_ = true;
 }
 
-FrameExtentsWatch::~FrameExtentsWatch() {
+FrameWatch::~FrameWatch() {
     stop();
 }
 
-void FrameExtentsWatch::stop() {
+void FrameWatch::stop() {
     if (watching_ && QAbstractEventDispatcher::instance())
         QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
     watching_ = false;
 }
 
-bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (!watching_ || eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
     xcb_connection_t* connection = x11Connection();
-    if (notify->window != static_cast<xcb_window_t>(window_->internalWinId()) ||
-        notify->atom != atoms(connection)[Extents] || notify->state != XCB_PROPERTY_NEW_VALUE)
+    const auto type = event->response_type & 0x7f;
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window == window && notify->atom == atoms(connection)[Extents] &&
+            notify->state == XCB_PROPERTY_NEW_VALUE)
+            extents_ =
+                extentsOf(property32(connection, window, notify->atom, XCB_ATOM_CARDINAL, 4));
         return false;
-    const auto frame =
-        extentsOf(property32(connection, notify->window, notify->atom, XCB_ATOM_CARDINAL, 4));
-    if (!frame)
+    }
+    // A window manager maps the window once it has framed it, and tells it where it stands with a
+    // synthetic ConfigureNotify once it has placed it (some only one of the two; kwin maps it
+    // first, in a passing frame): until then the frame and the place may be passing ones.
+    const bool placed =
+        (type == XCB_MAP_NOTIFY &&
+         reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window) ||
+        (type == XCB_CONFIGURE_NOTIFY && (event->response_type & 0x80) &&
+         reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window);
+    if (!placed)
         return false;
-    // Qt learns of the window manager's moves later than of the property set after them.
-    const Reply at(
-        xcb_translate_coordinates_reply(
-            connection,
-            xcb_translate_coordinates(connection, notify->window, rootOf(connection), 0, 0),
-            nullptr),
-        &std::free);
-    if (!at)
+    const auto client = geometryOnScreen(connection, window, false);
+    if (!client)
         return false;
-    const auto* position = static_cast<xcb_translate_coordinates_reply_t*>(at.get());
-    if (!changed_(*frame, QPoint(position->dst_x, position->dst_y)))
+    std::optional<QMargins> frame;
+    FrameSource source = FrameSource::Told;
+    if (extentsTold_) {
+        frame = extents_;
+    } else {
+        source = FrameSource::WindowTree;
+        if (const auto outer = geometryOnScreen(connection, frameWindow(connection, window), true))
+            frame = QMargins(client->left() - outer->left(), client->top() - outer->top(),
+                             outer->right() - client->right(), outer->bottom() - client->bottom());
+    }
+    if (frame && !changed_(*frame, source, client->topLeft()))
         stop();
     return false;
 }

@@ -34,9 +34,12 @@ private_session
 
 # How each window manager is started, how it frames the window and what it does with a request
 # to maximise it.
-frame=told       # told: _NET_FRAME_EXTENTS; untold: none, and the window manager places the window
-told_ahead=yes   # the frame is told before mapping, so the first paint is where the window stays
+frame=told       # told: _NET_FRAME_EXTENTS; window: none told, the frame window is the outer size;
+                 # untold: none, and the window manager's own rule places the window
+told_ahead=yes   # the window is first painted where it stays: the frame is told before mapping,
+                 # or the window manager centres the window itself
 maximise=ignored # a fixed-size window keeps its size; taken_back: maximised, then restored
+round_trip=above # the request that shows the window manager has handled all sent before it
 case $desktop in
 openbox) wm=(openbox) ;;
 xfwm4) wm=(dbus-run-session -- xfwm4 --compositor=off) ;;
@@ -50,9 +53,23 @@ marco)
 mutter) wm=(dbus-run-session -- mutter --x11 --replace) ;;
 kwin)
     wm=(dbus-run-session -- kwin_x11)
-    policy "kwin takes no frame request: the window is left to kwin, which centres new windows by their outer size"
+    policy "kwin takes no frame request and places the window itself, centred by its outer size; it tells its frame after mapping"
     ;;
 icewm) wm=(icewm) ;;
+jwm) wm=(jwm) ;;
+blackbox | pekwm | sawfish)
+    wm=("$desktop")
+    frame=window
+    told_ahead=no
+    round_trip=desktop
+    policy "$desktop takes no frame request, tells no frame and places a new window near the top-left: the program centres it by the frame window once it is placed"
+    ;;
+wmaker | fvwm3)
+    wm=("$desktop")
+    told_ahead=no
+    [ "$desktop" == fvwm3 ] && round_trip=desktop
+    policy "$desktop takes no frame request, tells its frame after mapping and places a new window elsewhere than centred: the program centres it once it is placed"
+    ;;
 fluxbox)
     wm=(fluxbox)
     told_ahead=no
@@ -64,6 +81,7 @@ i3)
     wm=(i3 -c "$here/i3.config")
     frame=untold
     told_ahead=no
+    round_trip=i3
     policy "i3 tells no frame size and takes no frame request: the window is left to i3, which floats it and centres a rect $(at 20) pixels taller than the frame it draws"
     ;;
 gnome-wayland)
@@ -102,12 +120,42 @@ convert "$source_dir/assets/legend.jpg" -filter point -resize "$factor%" "$work/
 
 # The frame's left, right, top and bottom as the window manager tells them; nothing if it does not.
 extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ,; }
-parent_at() {
-    local parent
-    parent=$(xwininfo -children -id "$1" | awk '/Parent window id/{print $4}')
-    xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+# The window manager's frame window around window $1 (its ancestor that is a child of the root):
+# "x y w h", its border included.
+frame_at() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id/{print $4}')
+    while parent=$(xwininfo -children -id "$window" | awk '/Parent window id/{print $4}') &&
+        [ "$parent" != "$root" ]; do window=$parent; done
+    xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$2} /Height:/{h=$2} /Border width:/{b=$NF} END{print x, y, w + 2 * b, h + 2 * b}'
 }
 told() { [ -n "$(extents "$wid")" ]; }
+# Where the window stands now: sets cx, cy (the client area's top-left), ox, oy, ow, oh (the
+# outer rectangle), where ("x,y" of its top-left), expected (where that is when centred: under
+# i3 by i3's rule) and what (the promise checked).
+measure() {
+    read -r cx cy < <(client_at "$wid")
+    case $frame in
+    told)
+        read -r fl fr ft fb < <(extents "$wid")
+        ox=$((cx - fl)) oy=$((cy - ft)) ow=$((client_w + fl + fr)) oh=$((client_h + ft + fb))
+        what="centred by the outer size ${ow}x$oh"
+        ;;
+    window)
+        read -r ox oy ow oh < <(frame_at "$wid")
+        what="centred by the frame window ${ow}x$oh"
+        ;;
+    untold)
+        read -r ox oy ow oh < <(frame_at "$wid")
+        what="frame centred by i3 (outer ${ow}x$oh)"
+        ;;
+    esac
+    local rule=0
+    [ $frame == untold ] && rule=$(at 20)
+    where="$ox,$oy"
+    expected="$(((screen_w - ow) / 2)),$(((screen_h - oh - rule) / 2))"
+}
+centred() { measure; near "$where" "$expected"; }
 
 # What the window is told by the window manager, and its property changes, from xev into
 # $work/events; xev watches once it reports a property set on the window after it started.
@@ -126,15 +174,28 @@ configured_sizes() {
 }
 # A window manager handles requests in the order they come: once it answers one more, sent after
 # the others, it has handled them all. The one more asks to keep the window above the others,
-# which every one of them but i3 answers in _NET_WM_STATE; a second takes it back. i3 keeps no
-# such state; its reply on its own socket comes after it has handled the X events sent before.
+# which most answer in _NET_WM_STATE, and a second takes it back; others show no such state, and
+# answer a request to put the window on the second desktop (_NET_WM_DESKTOP), and back on the
+# first. i3 keeps neither; its reply on its own socket comes after it has handled the X events
+# sent before.
 wm_round_trip() {
-    if [ "$desktop" == i3 ]; then i3-msg -t get_version >/dev/null; return; fi
-    wmctrl -ir "$wid" -b add,above
-    wait_for 10 "$desktop to keep the window above the others" above
-    wmctrl -ir "$wid" -b remove,above
-    wait_for 10 "$desktop to take that back" not_above
+    case $round_trip in
+    i3) i3-msg -t get_version >/dev/null ;;
+    above)
+        wmctrl -ir "$wid" -b add,above
+        wait_for 10 "$desktop to keep the window above the others" above
+        wmctrl -ir "$wid" -b remove,above
+        wait_for 10 "$desktop to take that back" not_above
+        ;;
+    desktop)
+        xdotool set_desktop_for_window "$wid" 1
+        wait_for 10 "$desktop to put the window on the second desktop" on_desktop 1
+        xdotool set_desktop_for_window "$wid" 0
+        wait_for 10 "$desktop to put it back on the first" on_desktop 0
+        ;;
+    esac
 }
+on_desktop() { xprop -id "$wid" -notype _NET_WM_DESKTOP 2>/dev/null | grep -qx "_NET_WM_DESKTOP = $1"; }
 above() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 maximised() { xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED; }
@@ -164,10 +225,12 @@ while [ "$watched" -lt "$starts" ]; do
     # first_expose ends at the window's first expose, or once it finds the window mapped already.
     until_true 5 ended "$expose_pid"
     kill "$expose_pid" 2>/dev/null; wait "$expose_pid" 2>/dev/null
-    # Settled once the frame is told and the window manager has handled all it was sent before.
+    # Settled once the frame is told and the window manager has handled all it was sent before;
+    # where the program moves the window, once it stands centred (judged below if it never does).
     [ $frame == told ] && wait_for 10 "$desktop to tell the frame" told
+    until_true 5 centred
     wm_round_trip
-    read -r cx cy < <(client_at "$wid")
+    measure
     read -r ex ey < <(tail -n 1 "$work/expose" | grep -v watching) || { ex=unseen ey=unseen; }
     case $ex in
     late) late=$((late + 1)) ;;
@@ -182,20 +245,8 @@ while [ "$watched" -lt "$starts" ]; do
     check "launch $n: minimum and maximum size hints" \
         "$(grep -o 'imum size: [0-9]* by [0-9]*' <<<"$hints" | tr '\n' ' ')" \
         "imum size: $client_w by $client_h imum size: $client_w by $client_h "
-    if [ $frame == told ]; then
-        read -r fl fr ft fb < <(extents "$wid")
-        check_true "launch $n: a title bar in the frame told" test "$ft" -gt 0
-        outer="$((cx - fl)) $((cy - ft)) $((client_w + fl + fr)) $((client_h + ft + fb))"
-        read -r ox oy ow oh <<<"$outer"
-        where="$ox,$oy"
-        expected="$(((screen_w - ow) / 2)),$(((screen_h - oh) / 2))"
-        what="centred by the outer size ${ow}x$oh"
-    else
-        read -r ox oy ow oh < <(parent_at "$wid")
-        where="$ox,$oy"
-        expected="$(((screen_w - ow) / 2)),$(((screen_h - oh - $(at 20)) / 2))"
-        what="frame centred by i3 (outer ${ow}x$oh)"
-    fi
+    [ $frame == told ] && check_true "launch $n: a title bar in the frame told" test "$ft" -gt 0
+    [ $frame == window ] && check_true "launch $n: a title bar in the frame window" test $((cy - oy)) -gt 0
     offsets+=("$((${where%,*} - ${expected%,*})),$((${where#*,} - ${expected#*,}))")
     near "$where" "$expected" && where=$expected
     check "launch $n: $what" "$where" "$expected"

@@ -2,7 +2,7 @@
 # The Windows installer in a fresh Wine prefix, as a learner without administrator rights uses
 # it: a silent installation for the current user, the Start-menu entry and the entry in the list
 # of installed programs, the installed program's window, and the uninstaller removing all of it.
-#   installer_test.sh <setup.exe> <source folder> <wine template>
+#   installer_test.sh <setup.exe in its build folder> <source folder> <wine template>
 set -u
 setup=$1
 source_dir=$2
@@ -27,8 +27,9 @@ check_true "the Start-menu entry exists" test -f "$start_menu_entry"
 check_true "the Start-menu entry starts the installed program" \
     grep -qa 'Programs\\Varnolix\\varnolix.exe' "$start_menu_entry"
 check "listed among the installed programs" "$(listed DisplayName)" Varnolix
+# The version project() gives, as the installer's build keeps it.
 check "with its version" "$(listed DisplayVersion)" \
-    "$(sed -n 's/^project(Varnolix VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(dirname "$setup")/CMakeCache.txt")"
 
 # The installed program starts, shows its first paint and closes with exit code 0.
 bin=$installed/varnolix.exe
