@@ -48,7 +48,8 @@ void TestVisibleFrame::centredByTheVisibleFrame() {
         client.marginsAdded(windowRect),
         dwmAnswers ? std::optional(client.marginsAdded(visibleBounds)) : std::nullopt, client);
     desktop::FirstPlacement placement(screen, client.size());
-    QCOMPARE(placement.whenShown(frame), clientTopLeft);
+    QCOMPARE(placement.whenShown(frame, desktop::FirstPlacer::Program),
+             std::optional(clientTopLeft));
 }
 
 QTEST_GUILESS_MAIN(TestVisibleFrame)
