@@ -5,12 +5,12 @@
 set -u
 bin=$1
 source_dir=$2
-for part in checks wait x11_session launch; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_start
 
 launch
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+find_trainer_window 20
 check_true "the window is shown" test -n "$wid"
 xdotool windowclose "$wid"
 expect_exit "destroying the window from outside"

@@ -12,7 +12,7 @@ find_picture=$3
 mode=$4
 screenshot=${5:-}
 x11_screen=1280x1056
-for part in checks wait x11_session screen launch locate wayland_log; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session screen x11_window launch locate wayland_log; do . "$source_dir/tests/lib/$part.sh"; done
 private_session
 x11_server
 host_display=$DISPLAY
@@ -71,7 +71,7 @@ if [ "$mode" == wayland ]; then
 else
     launch DISPLAY="$xwayland_display" WAYLAND_DISPLAY="$weston_socket"
     wait_for_window
-    wid=$(DISPLAY=$xwayland_display timeout 10 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    DISPLAY=$xwayland_display find_trainer_window 10
     check_true "the window is an X window on XWayland" test -n "$wid"
     export DISPLAY=$xwayland_display
     check "caption" "$(xprop -id "$wid" -notype _NET_WM_NAME | sed -E 's/^_NET_WM_NAME = "(.*)"$/\1/')" "$caption"

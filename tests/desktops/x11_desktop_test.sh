@@ -220,7 +220,7 @@ while [ "$watched" -lt "$starts" ]; do
     expose_pid=$!
     wait_for 5 "first_expose to watch" grep -q watching "$work/expose"
     launch
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    find_trainer_window 20
     [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; failures=$((failures + 1)); break; }
     # first_expose ends at the window's first expose, or once it finds the window mapped already.
     until_true 5 ended "$expose_pid"
@@ -295,7 +295,7 @@ if [ "$desktop" == openbox ] && [ "$scale" == 100 ]; then
     dbus-send --bus="$bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
     launch DBUS_SESSION_BUS_ADDRESS="$bus"
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+    find_trainer_window 20
     on_a11y_bus() {
         local name pid
         for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o ':[0-9.]*'); do

@@ -25,7 +25,7 @@ if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
     exit $?
 fi
 
-for part in checks wait x11_session; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session x11_window; do . "$source_dir/tests/lib/$part.sh"; done
 x11_start
 
 a11y_pids=()
@@ -54,7 +54,7 @@ LD_PRELOAD=$preload FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
 a11y_pids+=($app_pid)
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+find_trainer_window 20
 [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
 xdotool windowactivate --sync "$wid" 2>/dev/null
 

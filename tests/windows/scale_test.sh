@@ -55,7 +55,7 @@ legend_scaled_shown() {
         "$1[$((150 * ratio))x$((190 * ratio))+$((cx + 472 * ratio))+$((cy + 24 * ratio))]" null: 2>&1)" == 0 ]
 }
 launch
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnolix' | head -n 1)
+find_trainer_window 20
 [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; finish; }
 wait_for_screen 20 "the legend card, $ratio × its pixels, at the first paint" "$work/start.png" \
     legend_scaled_shown "$work/start.png"
