@@ -63,8 +63,9 @@ check "client area" "$(client_size "$wid")" "$((642 * ratio))x$((360 * ratio))"
 read -r cx cy < <(client_at "$wid")
 convert "$work/start.png" -crop "$((642 * ratio))x$((360 * ratio))+$cx+$cy" +repage \
     "$shots/windows-$dpi-$machine.png"
-read -r _ left top right bottom < <(wine "$program/window_rect_probe.exe" | tr -d '\r' | grep '^window')
-read -r _ screen_w screen_h < <(wine "$program/window_rect_probe.exe" | tr -d '\r' | grep '^screen')
+wine "$program/window_rect_probe.exe" | tr -d '\r' >"$work/rect.txt"
+read -r _ left top right bottom < <(grep '^window' "$work/rect.txt")
+read -r _ screen_w screen_h < <(grep '^screen' "$work/rect.txt")
 off_centre() { # off_centre <near edge> <far edge> <screen extent>: twice the distance, in pixels
     local twice=$(($1 + $2 - $3))
     echo $((twice < 0 ? -twice : twice))
