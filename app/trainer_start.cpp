@@ -3,10 +3,10 @@
 #include "app/tform1.h"
 #include "deck/random_generator.h"
 #include "desktop/desktop.h"
-#include "desktop/desktop_check.h"
+#include "desktop/program_end.h"
 #include "practice/practice_surface.h"
 
-#include <optional>
+#include <memory>
 
 namespace app {
 
@@ -23,9 +23,8 @@ void runTrainer(char* programName, const ApplicationFactory& makeApplication,
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
-    std::optional<desktop::DesktopCheck> desktopCheck(std::in_place);
-    const std::unique_ptr<TApplication> application = makeApplication(qtArgc, qtArgv);
-    desktopCheck.reset();
+    std::unique_ptr<TApplication> application;
+    desktop::connectToDesktop([&] { application = makeApplication(qtArgc, qtArgv); });
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnolix.Varnolix"));
     steps.applicationReady();

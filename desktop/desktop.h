@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-// What the program asks of the desktop it runs on. Each operating system has its own
-// implementation, chosen by the build (desktop/linux/ with desktop/x11/ for the X11 window
-// system); the program never asks which desktop, window manager or compositor it runs under.
+#include <functional>
+
+// What the program asks of the desktop it runs on. Each operating system implements this once,
+// in its own folder: desktop/linux/desktop.cpp (X11, and Wayland where a session offers no X
+// display) and desktop/windows/desktop.cpp. The program never asks which desktop, window manager
+// or compositor it runs under.
 namespace desktop {
 
 // The main window's frame: a fixed dialog with a caption, the close box and a system menu with
@@ -15,16 +18,14 @@ Qt::WindowFlags fixedDialogFrame();
 // found and drawn, and the box the program's errors are shown in.
 void prepareSession();
 
+// Runs `connect`, which makes the application object and with it the connection to the desktop.
+// Where no desktop can be reached, the program says so in one line and ends with exit code 1
+// instead of Qt's abort and core dump.
+void connectToDesktop(const std::function<void()>& connect);
+
 // The main window, before it is first shown: centred on the primary screen by its outer size
 // when it is first shown, kept out of the maximised and full-screen states its fixed size cannot
 // fill, and the event loop ended when another client destroys the window.
 void adoptMainWindow(QWidget* window);
-
-// Ends the process once the event loop has returned. Nothing is left to save then: the trainer
-// writes no file and owns no clipboard. Tearing Qt down instead can hang for good under Wayland:
-// Qt's Wayland client may leave a read it prepared for its event thread unfinished when that
-// thread stops, and its frame thread then waits for it forever. Output is flushed first, and in
-// a build with AddressSanitizer the leak check runs here, as it would at a normal exit.
-[[noreturn]] void endProgram(int exitCode);
 
 } // namespace desktop

@@ -1,11 +1,11 @@
 #include "desktop/normal_state.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 
 namespace desktop {
 
-NormalStateKeeper::NormalStateKeeper(QWidget* window) : QObject(window), window_(window) {
+NormalStateKeeper::NormalStateKeeper(QWidget* window, StateRestore restore)
+    : QObject(window), window_(window), restore_(restore) {
     window_->installEventFilter(this);
 }
 
@@ -15,7 +15,7 @@ bool NormalStateKeeper::eventFilter(QObject* watched, QEvent* event) {
         !(window_->windowState() & filling))
         return false;
     window_->setWindowState(window_->windowState() & ~filling);
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (restore_ == StateRestore::ByRemapping) {
         window_->hide();
         window_->show();
     }

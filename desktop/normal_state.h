@@ -5,19 +5,26 @@
 
 namespace desktop {
 
+// How a window is taken back out of a state it was put in.
+enum class StateRestore {
+    InPlace,     // setting the normal state is enough
+    ByRemapping, // the display system keeps the state it last told the window until the window
+                 // is mapped anew: it is hidden and shown again
+};
+
 // Keeps a fixed-size window out of the maximised and full-screen states, which it cannot fill:
 // when a window manager or a title bar puts it there all the same, it is set back to its normal
-// state at once. On Wayland a maximised state whose size the window does not take is a protocol
-// error at the window's next frame, which ends the program.
+// state at once.
 class NormalStateKeeper : public QObject {
 public:
-    explicit NormalStateKeeper(QWidget* window);
+    NormalStateKeeper(QWidget* window, StateRestore restore);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_;
+    StateRestore restore_;
 };
 
 } // namespace desktop

@@ -1,4 +1,4 @@
-#include "desktop/desktop.h"
+#include "desktop/program_end.h"
 
 #include <cstdio>
 #include <cstdlib>

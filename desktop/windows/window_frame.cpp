@@ -1,7 +1,5 @@
-#include "desktop/window_frame.h"
+#include "desktop/windows/window_frame.h"
 #include "desktop/windows/visible_frame.h"
-
-#include <utility>
 
 #include <windows.h>
 
@@ -17,17 +15,9 @@ QRect fromRect(const RECT& rect) {
 
 } // namespace
 
-// Windows frames a window as soon as it exists, and Qt reads the frame's size from the system
-// then: creating the native window is the whole request.
-FrameRequest requestFrameExtents(QWidget* window) {
-    window->winId();
-    return FrameRequest::Asked;
-}
-
-// The outer size is the frame the learner sees: the desktop window manager's bounds of it where
-// it tells them, else the window's rectangle (Qt's own frame margins subtract the invisible
-// resize borders even from a window of fixed size; under Wine they come out negative).
-std::optional<QMargins> requestedFrameExtents(QWidget* window) {
+// Qt's own frame margins are no help here: they subtract the invisible resize borders even from a
+// window of fixed size, and under Wine they come out negative.
+std::optional<QMargins> visibleFrameOf(QWidget* window) {
     const auto handle = reinterpret_cast<HWND>(window->winId());
     RECT outer;
     RECT client;
@@ -42,19 +32,6 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
         visibleBounds = fromRect(bounds);
     return visibleFrame(fromRect(outer), visibleBounds,
                         QRect(clientTopLeft.x, clientTopLeft.y, client.right, client.bottom));
-}
-
-// The frame is known before the window is shown, so there is nothing to watch for.
-FrameWatch::FrameWatch(QWidget* window,
-                       std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed)
-    : window_(window), changed_(std::move(changed)) {}
-
-FrameWatch::~FrameWatch() = default;
-
-void FrameWatch::stop() {}
-
-bool FrameWatch::nativeEventFilter(const QByteArray&, void*, qintptr*) {
-    return false;
 }
 
 } // namespace desktop

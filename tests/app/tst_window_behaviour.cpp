@@ -1,7 +1,9 @@
 #include "app/tform1.h"
-#include "desktop/window_frame.h"
 #include "desktop/window_placement.h"
 #include "practice/practice_surface.h"
+#ifdef Q_OS_WIN
+#include "desktop/windows/window_frame.h"
+#endif
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -89,7 +91,7 @@ void TestWindowBehaviour::centredOnThePrimaryScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 #ifdef Q_OS_WIN
     // Windows' window rectangle: Qt's frame geometry there leaves the shadow's borders out.
-    const QRect outer = form->geometry().marginsAdded(*desktop::requestedFrameExtents(form.get()));
+    const QRect outer = form->geometry().marginsAdded(*desktop::visibleFrameOf(form.get()));
 #else
     const QRect outer = form->frameGeometry();
 #endif

@@ -1,4 +1,4 @@
-#include "desktop/window_destroyed.h"
+#include "desktop/linux/x11_window_destroyed.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>

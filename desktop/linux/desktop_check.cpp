@@ -1,4 +1,4 @@
-#include "desktop/desktop_check.h"
+#include "desktop/linux/desktop_check.h"
 
 #include <cstdio>
 #include <cstdlib>

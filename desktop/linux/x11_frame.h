@@ -10,18 +10,17 @@
 
 namespace desktop {
 
-// Frames and positions here are the window system's device pixels.
+// Frames and positions here are the X server's device pixels.
 
 enum class FrameRequest {
-    Asked,       // the window manager (on Windows: the system) answers before the window is shown
+    Asked,       // the window manager answers before the window is shown
     NotAnswered, // a window manager runs that announces the EWMH without this request
-    NoAnswerer,  // neither X11 nor Windows, or no window manager that announces the EWMH
+    NoAnswerer,  // no X display (native Wayland), or no window manager that announces the EWMH
 };
 
-// Asks which frame a top-level window that is not yet shown will get, so that the answer is there
-// by the time the window is shown: on X11 from the window manager (EWMH
-// _NET_REQUEST_FRAME_EXTENTS), where it says it answers; on Windows by creating the native window,
-// which the system frames at once.
+// Asks the window manager which frame a top-level window that is not yet shown will get (EWMH
+// _NET_REQUEST_FRAME_EXTENTS), where it says it answers, so that the answer is there by the time
+// the window is shown.
 FrameRequest requestFrameExtents(QWidget* window);
 
 // The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
@@ -32,7 +31,7 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window);
 // manager has placed the window in its frame, as it shows by mapping the window or by a synthetic
 // ConfigureNotify (ICCCM), for as long as `changed` returns true. The frame is the one the window
 // manager sets on the window (EWMH _NET_FRAME_EXTENTS) where it announces that, or else the frame
-// window it put around the window. Watches nothing off X11.
+// window it put around the window. Watches nothing without an X display.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
     FrameWatch(QWidget* window,

@@ -1,4 +1,4 @@
-#include "desktop/screen_centring.h"
+#include "desktop/linux/screen_centring.h"
 
 #include <QEvent>
 #include <QGuiApplication>

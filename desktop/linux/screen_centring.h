@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/first_placement.h"
-#include "desktop/window_frame.h"
+#include "desktop/linux/x11_frame.h"
 
 #include <QObject>
 #include <QWidget>

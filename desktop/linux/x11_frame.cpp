@@ -1,4 +1,4 @@
-#include "desktop/window_frame.h"
+#include "desktop/linux/x11_frame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
