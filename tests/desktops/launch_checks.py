@@ -1023,6 +1023,13 @@ class WestonRow:
         )
         self.first_paint()
         self.save_screenshot(bar_height)
+        if self.row["maximise"] == "button":
+            self.maximise_by_title_bar(trainer, maximise, drawn)
+        self.host.click(*self.at(close))
+        trainer.expect_exit("closing with the title bar's close button")
+
+    def maximise_by_title_bar(self, trainer, maximise, drawn):
+        """Qt's maximise button: the program takes the state back and shows its window anew."""
         self.host.click(*self.at(maximise))
         report.check_true(
             "the click reached the maximise button",
@@ -1038,16 +1045,19 @@ class WestonRow:
         # The window cannot fill a maximised state, and weston holds a state the program has
         # acknowledged until the window's next frame, answering no request to leave it before;
         # that frame would be a protocol error. So the program shows its window anew, on a new
-        # surface, which weston places anew.
+        # surface, which weston places anew. It is looked for once weston has said that a frame
+        # of the new surface is drawn: until then the screen may still show the old window.
         def shown_anew():
-            surface = re.search(
-                r"get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)", after()
-            )
-            return (
-                surface is not None
-                and f"wl_surface@{surface.group(1)}.enter(" in after()
-                and self.locate()
-            )
+            text = after()
+            surface = re.search(r"get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)", text)
+            if surface is None or f"wl_surface@{surface.group(1)}.enter(" not in text:
+                return False
+            for frame in re.finditer(
+                rf"wl_surface@{surface.group(1)}\.frame\(new id wl_callback@(\d+)\)", text
+            ):
+                if f"wl_callback@{frame.group(1)}.done(" in text[frame.end() :]:
+                    return self.locate()
+            return False
 
         report.check_true(
             "the program leaves the maximised state with its window shown anew",
@@ -1070,8 +1080,6 @@ class WestonRow:
             "the program still runs once it has drawn after the answer", trainer.running()
         )
         report.check("still one buffer size", buffers(trainer.log()), drawn)
-        self.host.click(*self.at(close))
-        trainer.expect_exit("closing with the title bar's close button")
 
     def xwayland(self):
         xwayland = self.options.xwayland_display
@@ -1155,22 +1163,28 @@ class NativeRow:
             report.check(
                 "the compositor draws the title bar (server-side decoration)", modes, ["2"]
             )
+        # kwin's maximise, then its close: once the program has ended it has read all kwin told it.
+        maximised = self.row["maximise"] == "shortcut"
+        if maximised:
+            kwin_shortcut("Window Maximize")
         if self.row["close"] == "alt_f4":
             mutter_keys(0xFFE9, 0xFFC1)
             trainer.expect_exit("closing with Alt+F4")
-            return
-        # kwin's maximise, then its close: once the program has ended it has read all kwin told it.
-        kwin_shortcut("Window Maximize")
-        kwin_shortcut("Window Close")
-        trainer.expect_exit("closing through kwin after its maximise")
+        else:
+            kwin_shortcut("Window Close")
+            trainer.expect_exit(
+                "closing through kwin" + (" after its maximise" if maximised else "")
+            )
         log = trainer.log()
-        sizes = sorted(set(re.findall(r"xdg_toplevel@\d+\.configure\((\d+, \d+)", log)) - {"0, 0"})
-        report.check(
-            "kwin configures the window to no size but its own, maximise or not",
-            sizes,
-            ["642, 360"],
-        )
-        report.check("one buffer size throughout: the client area", buffers(log), [CLIENT])
+        if maximised:
+            sizes = set(re.findall(r"xdg_toplevel@\d+\.configure\((\d+, \d+)", log)) - {"0, 0"}
+            report.check(
+                "kwin configures the window to no size but its own, maximise or not",
+                sorted(sizes),
+                ["642, 360"],
+            )
+        if self.row["frame"] == "compositor":
+            report.check("one buffer size throughout: the client area", buffers(log), [CLIENT])
 
 
 def main():
