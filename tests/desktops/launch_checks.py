@@ -175,6 +175,9 @@ def read_first(path, prefix):
 
 
 class Display:
+    """An X display as a test reads it: the trainer's window, its properties and geometry, the
+    requests a pager sends the window manager, screenshots and the pointer."""
+
     def __init__(self, name=None):
         # python-xlib files the extensions' event codes in one table for all its connections;
         # servers number their extensions each their own way, so each connection gets a table.
@@ -182,6 +185,8 @@ class Display:
         self.d = xdisplay.Display(name)
         self.d.display.event_classes = xprotocol.Display.event_classes
         self.root = self.d.screen().root
+        # A request about a window that vanished meanwhile (a window manager's own) is no fault
+        # of the program's; what a test needs is read through replies, whose errors it sees.
         self.d.set_error_handler(lambda *_: None)
 
     def atom(self, name):
