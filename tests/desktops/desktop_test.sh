@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One row of the desktops matrix (rows.tsv): starts the row's servers privately (an Xvfb with its
 # window manager, or a Wayland compositor with its Xwayland), runs the checks of the trainer's
-# launches under them (launch_checks.py), then stops the servers by PID and checks that nothing
+# launches under them (launch_checks/), then stops the servers by PID and checks that nothing
 # of theirs is left running. At a scale above 100 the X desktop is dressed for a high-density
 # screen as GNOME, Xfce and Cinnamon on X11 dress it (Xft.dpi 144 or 192).
 # usage: desktop_test.sh <program> <source dir> <first_expose tool> <row> [screenshot.png]
@@ -58,6 +58,7 @@ if [ "$a11y" == yes ]; then
     checks+=(--session-bus "$session_bus")
 fi
 
-/usr/bin/python3 "$here/launch_checks.py" "$row" "${checks[@]}"
+# -B: the package in the source tree is run, not compiled into it.
+PYTHONPATH=$here /usr/bin/python3 -B -m launch_checks "$row" "${checks[@]}"
 failures=$((failures + $?))
 finish
