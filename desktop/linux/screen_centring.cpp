@@ -7,7 +7,7 @@
 namespace desktop {
 
 ScreenCentring::ScreenCentring(QWidget* window)
-    : QObject(window), window_(window), frameRequest_(requestFrameExtents(window)) {
+    : QObject(window), window_(window), frameOffer_(requestFrameExtents(window)) {
     window_->installEventFilter(this);
 }
 
@@ -18,14 +18,15 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
                            window_->devicePixelRatioF());
         // Shown but not yet mapped: a window manager that answers has told its frame by now.
         const auto topLeft = placement_->whenShown(
-            frameRequest_ == FrameRequest::Asked ? requestedFrameExtents(window_) : std::nullopt,
-            frameRequest_ == FrameRequest::NotAnswered ? FirstPlacer::WindowManager
-                                                       : FirstPlacer::Program);
+            frameOffer_.request == FrameRequest::Asked ? requestedFrameExtents(window_)
+                                                       : std::nullopt,
+            frameOffer_.request == FrameRequest::NotAnswered ? FirstPlacer::WindowManager
+                                                             : FirstPlacer::Program);
         if (topLeft)
             placeClientAt(*topLeft);
         if (!placement_->settled())
             watch_ = std::make_unique<FrameWatch>(
-                window_,
+                window_, frameOffer_.extentsTold,
                 [this](const QMargins& frame, FrameSource source, const QPoint& clientTopLeft) {
                     return frameKnown(frame, source, clientTopLeft);
                 });

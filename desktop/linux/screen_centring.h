@@ -30,7 +30,7 @@ private:
     void placeClientAt(const QPoint& topLeft);
 
     QWidget* window_;
-    FrameRequest frameRequest_;
+    FrameOffer frameOffer_;
     std::optional<FirstPlacement> placement_;
     std::unique_ptr<FrameWatch> watch_;
 };

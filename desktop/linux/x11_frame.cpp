@@ -77,14 +77,11 @@ const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
 // The place is the X server's: Qt learns of the window manager's moves later.
 std::optional<QRect> geometryOnScreen(xcb_connection_t* connection, xcb_window_t window,
                                       bool withBorder) {
-    const Reply geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
-    const Reply at(xcb_translate_coordinates_reply(
-                       connection,
-                       xcb_translate_coordinates(connection, window, rootOf(connection), 0, 0),
-                       nullptr),
-                   &std::free);
+    // Both asked before either answer is waited for: one round trip.
+    const auto geometryAsked = xcb_get_geometry(connection, window);
+    const auto atAsked = xcb_translate_coordinates(connection, window, rootOf(connection), 0, 0);
+    const Reply geometry(xcb_get_geometry_reply(connection, geometryAsked, nullptr), &std::free);
+    const Reply at(xcb_translate_coordinates_reply(connection, atAsked, nullptr), &std::free);
     if (!geometry || !at)
         return std::nullopt;
     const auto* size = static_cast<xcb_get_geometry_reply_t*>(geometry.get());
@@ -113,17 +110,21 @@ xcb_window_t frameWindow(xcb_connection_t* connection, xcb_window_t window) {
 
 } // namespace
 
-FrameRequest requestFrameExtents(QWidget* window) {
+FrameOffer requestFrameExtents(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return FrameRequest::NoAnswerer;
+        return {};
     const auto& atom = atoms(connection);
     const xcb_window_t root = rootOf(connection);
     const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
     if (supported.empty())
-        return FrameRequest::NoAnswerer;
-    if (std::find(supported.begin(), supported.end(), atom[Request]) == supported.end())
-        return FrameRequest::NotAnswered;
+        return {};
+    const auto announces = [&](xcb_atom_t name) {
+        return std::find(supported.begin(), supported.end(), name) != supported.end();
+    };
+    const bool extentsTold = announces(atom[Extents]);
+    if (!announces(atom[Request]))
+        return {FrameRequest::NotAnswered, extentsTold};
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -134,7 +135,7 @@ FrameRequest requestFrameExtents(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    return FrameRequest::Asked;
+    return {FrameRequest::Asked, extentsTold};
 }
 
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {
@@ -152,16 +153,11 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     return std::nullopt;
 }
 
-FrameWatch::FrameWatch(QWidget* window,
+FrameWatch::FrameWatch(QWidget* window, bool extentsTold,
                        std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed)
-    : window_(window), changed_(std::move(changed)) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || !QAbstractEventDispatcher::instance())
+    : window_(window), changed_(std::move(changed)), extentsTold_(extentsTold) {
+    if (!x11Connection() || !QAbstractEventDispatcher::instance())
         return;
-    const auto& atom = atoms(connection);
-    const auto supported =
-        property32(connection, rootOf(connection), atom[Supported], XCB_ATOM_ATOM, 4096);
-    extentsTold_ = std::find(supported.begin(), supported.end(), atom[Extents]) != supported.end();
     QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     watching_ = true;
 }

@@ -18,10 +18,17 @@ enum class FrameRequest {
     NoAnswerer,  // no X display (native Wayland), or no window manager that announces the EWMH
 };
 
+// What became of the request, and whether the window manager announces that it tells the frames
+// it puts around windows; both read from its EWMH _NET_SUPPORTED, once.
+struct FrameOffer {
+    FrameRequest request = FrameRequest::NoAnswerer;
+    bool extentsTold = false; // it sets _NET_FRAME_EXTENTS on the windows it frames
+};
+
 // Asks the window manager which frame a top-level window that is not yet shown will get (EWMH
 // _NET_REQUEST_FRAME_EXTENTS), where it says it answers, so that the answer is there by the time
 // the window is shown.
-FrameRequest requestFrameExtents(QWidget* window);
+FrameOffer requestFrameExtents(QWidget* window);
 
 // The answer to that request, waiting for it a tenth of a second at most. Nothing when it did
 // not come; no margins when the window manager draws no frame.
@@ -30,11 +37,11 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window);
 // Hands the frame and the client area's top-left on the screen to `changed` each time the window
 // manager has placed the window in its frame, as it shows by mapping the window or by a synthetic
 // ConfigureNotify (ICCCM), for as long as `changed` returns true. The frame is the one the window
-// manager sets on the window (EWMH _NET_FRAME_EXTENTS) where it announces that, or else the frame
+// manager sets on the window (EWMH _NET_FRAME_EXTENTS) where `extentsTold`, or else the frame
 // window it put around the window. Watches nothing without an X display.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
-    FrameWatch(QWidget* window,
+    FrameWatch(QWidget* window, bool extentsTold,
                std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed);
     ~FrameWatch() override;
 
@@ -46,7 +53,7 @@ private:
     QWidget* window_;
     std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed_;
     bool watching_ = false;
-    bool extentsTold_ = false;
+    bool extentsTold_;
     std::optional<QMargins> extents_;
 };
 
