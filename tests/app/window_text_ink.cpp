@@ -69,11 +69,7 @@ void printInk() {
 } // namespace
 
 int main(int, char** argv) {
-    app::runTrainer(argv[0],
-                    [](int& argc, char** qtArgv) {
-                        return std::make_unique<app::TApplication>(argc, qtArgv);
-                    },
-                    {.shown = [] {
+    app::runTrainer(argv[0], app::makeTApplication, {.shown = [] {
                         QTimer::singleShot(0, [] {
                             printInk();
                             QCoreApplication::exit(0);
