@@ -1,4 +1,4 @@
-#include "prompt/rounding.h"
+#include "pictures/rounding.h"
 
 #include <QTest>
 
@@ -33,7 +33,7 @@ void TestRounding::roundHalfEven() {
     QFETCH(double, value);
     QFETCH(int, expected);
 
-    QCOMPARE(prompt::roundHalfEven(value), expected);
+    QCOMPARE(pictures::roundHalfEven(value), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRounding)
