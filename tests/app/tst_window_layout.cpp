@@ -1,7 +1,8 @@
 #include "app/tform1.h"
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 #include "widgets/synthetic_bold_label.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
@@ -232,8 +233,11 @@ void TestWindowLayout::holdersLieOutsideAndHoldTheirPictures() {
             QCOMPARE(holder->pictureFile(),
                      QStringLiteral(":/assets/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
             QCOMPARE(picture.kind(), pictures::PictureKind::Jpeg);
-            const deck::CardSize size = deck::cardSize(n);
-            QCOMPARE(QSize(picture.width(), picture.height()), QSize(size.width, size.height));
+            QFile committed(qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + u'/' +
+                            holder->pictureFile().mid(2));
+            QVERIFY(committed.open(QIODevice::ReadOnly));
+            const auto card = pictures::Picture::fromFileBytes(committed.readAll());
+            QCOMPARE(QSize(picture.width(), picture.height()), QSize(card.width(), card.height()));
         }
     }
 }
