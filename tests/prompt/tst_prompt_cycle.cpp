@@ -152,6 +152,7 @@ private slots:
     void nothingTicked();
     void sequenceFollowsGenerator();
     void onlyTheExactCaptionMakesANewPrompt();
+    void theRadioButtonsChooseTheMode();
 };
 
 void TestPromptCycle::twoPressCycle() {
@@ -363,6 +364,15 @@ void TestPromptCycle::sequenceFollowsGenerator() {
         QCOMPARE(w.cover->width(), width);
         w.press(random);
     }
+}
+
+void TestPromptCycle::theRadioButtonsChooseTheMode() {
+    PromptWindow w;
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowCharacter);
+    w.radio2->setChecked(true);
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowExplanation);
+    w.radio1->setChecked(true);
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowCharacter);
 }
 
 void TestPromptCycle::onlyTheExactCaptionMakesANewPrompt() {
