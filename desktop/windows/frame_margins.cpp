@@ -1,8 +1,8 @@
-#include "desktop/windows/visible_frame.h"
+#include "desktop/windows/frame_margins.h"
 
 namespace desktop {
 
-QMargins visibleFrame(const QRect& windowRect, const std::optional<QRect>& visibleBounds,
+QMargins frameMargins(const QRect& windowRect, const std::optional<QRect>& visibleBounds,
                       const QRect& clientOnScreen) {
     const QRect outer = visibleBounds.value_or(windowRect);
     return {clientOnScreen.left() - outer.left(), clientOnScreen.top() - outer.top(),

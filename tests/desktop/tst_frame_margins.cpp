@@ -1,11 +1,11 @@
 #include "desktop/first_placement.h"
-#include "desktop/windows/visible_frame.h"
+#include "desktop/windows/frame_margins.h"
 
 #include <QTest>
 
 // Where the window's client area goes on Windows: centred by the frame the learner sees, which on
 // Windows 10 and 11 leaves out the invisible resize borders of the window's rectangle.
-class TestVisibleFrame : public QObject {
+class TestFrameMargins : public QObject {
     Q_OBJECT
 
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void centredByTheVisibleFrame();
 };
 
-void TestVisibleFrame::centredByTheVisibleFrame_data() {
+void TestFrameMargins::centredByTheVisibleFrame_data() {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QMargins>("windowRect");    // around the client area, device pixels
     QTest::addColumn<QMargins>("visibleBounds"); // the same, as the desktop window manager tells
@@ -37,14 +37,14 @@ void TestVisibleFrame::centredByTheVisibleFrame_data() {
         << QPoint(1, 31);
 }
 
-void TestVisibleFrame::centredByTheVisibleFrame() {
+void TestFrameMargins::centredByTheVisibleFrame() {
     QFETCH(QRect, screen);
     QFETCH(QMargins, windowRect);
     QFETCH(QMargins, visibleBounds);
     QFETCH(bool, dwmAnswers);
     QFETCH(QPoint, clientTopLeft);
     const QRect client(100, 100, 642, 360);
-    const QMargins frame = desktop::visibleFrame(
+    const QMargins frame = desktop::frameMargins(
         client.marginsAdded(windowRect),
         dwmAnswers ? std::optional(client.marginsAdded(visibleBounds)) : std::nullopt, client);
     desktop::FirstPlacement placement(screen, client.size());
@@ -52,5 +52,5 @@ void TestVisibleFrame::centredByTheVisibleFrame() {
              std::optional(clientTopLeft));
 }
 
-QTEST_GUILESS_MAIN(TestVisibleFrame)
-#include "tst_visible_frame.moc"
+QTEST_GUILESS_MAIN(TestFrameMargins)
+#include "tst_frame_margins.moc"

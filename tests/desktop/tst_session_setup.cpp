@@ -4,7 +4,7 @@
 
 // How the program chooses to talk to the desktop session: through X where an X display is
 // offered, and never by starting a session bus of its own.
-class TestWindowSessionSetup : public QObject {
+class TestSessionSetup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -15,7 +15,7 @@ private slots:
 using Text = std::optional<std::string>;
 Q_DECLARE_METATYPE(Text)
 
-void TestWindowSessionSetup::choosesPlatformAndBus_data() {
+void TestSessionSetup::choosesPlatformAndBus_data() {
     QTest::addColumn<Text>("userPlatform");
     QTest::addColumn<Text>("display");
     QTest::addColumn<Text>("busAddress");
@@ -39,7 +39,7 @@ void TestWindowSessionSetup::choosesPlatformAndBus_data() {
         << none << Text(":0") << none << false << xcbFirst << Text("unix:path=/run/user/1000/bus");
 }
 
-void TestWindowSessionSetup::choosesPlatformAndBus() {
+void TestSessionSetup::choosesPlatformAndBus() {
     QFETCH(Text, userPlatform);
     QFETCH(Text, display);
     QFETCH(Text, busAddress);
@@ -55,5 +55,5 @@ void TestWindowSessionSetup::choosesPlatformAndBus() {
     QCOMPARE(setup.sessionBus, bus);
 }
 
-QTEST_APPLESS_MAIN(TestWindowSessionSetup)
-#include "tst_window_session_setup.moc"
+QTEST_APPLESS_MAIN(TestSessionSetup)
+#include "tst_session_setup.moc"
