@@ -16,3 +16,10 @@ function(varnolix_library name folder)
   set_target_properties(${name} PROPERTIES VARNOLIX_FOLDER ${folder})
   set_property(GLOBAL APPEND PROPERTY VARNOLIX_LIBRARIES ${name})
 endfunction()
+
+# varnolix_checked_programs(<targets...>)
+# Programs outside the libraries (benchmarks, generators) whose sources the test of the include
+# direction checks too, each against its own folder and the libraries its program links.
+function(varnolix_checked_programs)
+  set_property(GLOBAL APPEND PROPERTY VARNOLIX_PROGRAMS ${ARGN})
+endfunction()
