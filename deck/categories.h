@@ -47,6 +47,14 @@ inline constexpr const Category& ligatureCards = categories[5];
 inline constexpr int firstCard = std::ranges::min(categories, {}, &Category::firstCard).firstCard;
 inline constexpr int lastCard = std::ranges::max(categories, {}, &Category::lastCard).lastCard();
 inline constexpr int cardCount = lastCard - firstCard + 1;
+static_assert(
+    [] {
+        int cards = 0;
+        for (const Category& category : categories)
+            cards += category.size;
+        return cards;
+    }() == cardCount,
+    "the categories' sizes add up to the deck from its first card to its last");
 
 constexpr bool isCardNumber(int cardNumber) {
     return cardNumber >= firstCard && cardNumber <= lastCard;
