@@ -9,10 +9,26 @@
 #include "widgets/window_face.h"
 #include "widgets/window_face_text.h"
 
+#include <algorithm>
+
 // The resource initialiser must be declared outside any namespace.
 static void loadBuiltInPictures() {
     Q_INIT_RESOURCE(assets);
 }
+
+namespace {
+
+// The categories' tick boxes in draw order, found by the names the category table gives them.
+std::array<QCheckBox*, deck::categoryCount> tickBoxesOf(const QWidget& form) {
+    std::array<QCheckBox*, deck::categoryCount> boxes{};
+    std::ranges::transform(
+        deck::categories, boxes.begin(), [&form](const deck::Category& category) {
+            return form.findChild<QCheckBox*>(QString::fromLatin1(category.tickBox));
+        });
+    return boxes;
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
     loadBuiltInPictures();
@@ -39,7 +55,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, desktop::fixedDialogFrame()) {
         .view = ImageA,
         .cover = ImageB,
         .instructionLabels = {Label2, Label3, Label11, Label15},
-        .tickBoxes = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox1},
+        .tickBoxes = tickBoxesOf(*this),
         .showCharacter = RadioButton1,
         .cardHolder = [this](int card) { return cardHolders_[card - deck::firstCard]; },
         .panel = Panel2,
@@ -77,9 +93,8 @@ void TForm1::ImageFormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) 
 
 void TForm1::describePromptView() {
     // The mode is read as the new prompt read it; a mode chosen while covered changes nothing.
-    const prompt::PromptMode mode = RadioButton1->isChecked() ? prompt::PromptMode::ShowCharacter
-                                                              : prompt::PromptMode::ShowExplanation;
-    const prompt::VisiblePart part = prompt::visiblePart(!ImageB->isHidden(), mode);
+    const prompt::VisiblePart part =
+        prompt::visiblePart(!ImageB->isHidden(), prompt::chosenMode(prompt_));
     ImageA->setAccessibleDescription(
         QString::fromStdString(prompt::promptViewText(prompt::cardInView(prompt_), part)));
 }

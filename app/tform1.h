@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 #include "practice/practice_surface.h"
 #include "prompt/prompt_cycle.h"
 #include "ui_tform1.h"

@@ -1,6 +1,6 @@
 #include "deck/card_texts.h"
 
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 
 #include <array>
 #include <stdexcept>
@@ -25,7 +25,7 @@ struct LigatureRow {
 
 constexpr int none = -1;
 
-// Cards 1-16.
+// The vowels at the start of a word (vowelCards).
 constexpr std::array<VowelRow, 16> vowels{{
     {"अ", "a", "a"},
     {"आ", "ā", "a"},
@@ -45,7 +45,8 @@ constexpr std::array<VowelRow, 16> vowels{{
     {"अः", "aḥ", "ah, aha"},
 }};
 
-// Cards 17-49; a retroflex shares its dental partner's word, with a dot under one letter.
+// The consonants, the stops and then the sibilants and aspirates (stopCards, sibilantCards);
+// a retroflex shares its dental partner's word, with a dot under one letter.
 constexpr std::array<ConsonantRow, 33> consonants{{
     {"क", "Muskatnuss", none, "ka", "ka"}, {"ख", "Kasten", none, "kha", "kha"},
     {"ग", "Garten", none, "ga", "ga"},     {"घ", "Flughafen", none, "gha", "gha"},
@@ -66,7 +67,7 @@ constexpr std::array<ConsonantRow, 33> consonants{{
     {"ह", "harmlos", none, "ha", "ha"},
 }};
 
-// Cards 50-61, each sign on ta.
+// The vowel signs (vowelSignCards), each sign on ta.
 constexpr std::array<VowelRow, 12> vowelSigns{{
     {"ता", "ā", "a"},
     {"ति", "i", "i"},
@@ -82,13 +83,13 @@ constexpr std::array<VowelRow, 12> vowelSigns{{
     {"तौ", "au", "au, ou, ow"},
 }};
 
-// Cards 62-71.
+// The numerals (numeralCards).
 constexpr std::array<std::string_view, 10> numerals{"१", "२", "३", "४", "५",
                                                     "६", "७", "८", "९", "०"};
 constexpr std::array<std::string_view, 10> westernDigits{"1", "2", "3", "4", "5",
                                                          "6", "7", "8", "9", "0"};
 
-// Cards 72-86.
+// The ligatures (ligatureCards).
 constexpr std::array<LigatureRow, 15> ligatures{{
     {"न्द", "न् + द", "n + da"},
     {"ष्य", "ष् + य", "ṣ + ya"},
@@ -107,47 +108,50 @@ constexpr std::array<LigatureRow, 15> ligatures{{
     {"न्त्र", "न् + त् + र", "n + t + ra"},
 }};
 
-constexpr int firstVowelSign = 50;
-constexpr int firstNumeral = 62;
-constexpr int firstLigature = 72;
-constexpr int firstConsonant = 17;
-
-static_assert(vowels.size() + consonants.size() + vowelSigns.size() + numerals.size() +
-                  ligatures.size() ==
-              cardCount);
+// Each table holds the cards of its categories, in the order of their numbers.
+static_assert(vowels.size() == vowelCards.size && vowelCards.firstCard == firstCard);
+static_assert(stopCards.firstCard == vowelCards.lastCard() + 1);
+static_assert(sibilantCards.firstCard == stopCards.lastCard() + 1);
+static_assert(consonants.size() == stopCards.size + sibilantCards.size);
+static_assert(vowelSignCards.firstCard == sibilantCards.lastCard() + 1);
+static_assert(vowelSigns.size() == vowelSignCards.size);
+static_assert(numeralCards.firstCard == vowelSignCards.lastCard() + 1);
+static_assert(numerals.size() == numeralCards.size && westernDigits.size() == numeralCards.size);
+static_assert(ligatureCards.firstCard == numeralCards.lastCard() + 1);
+static_assert(ligatures.size() == ligatureCards.size && ligatureCards.lastCard() == lastCard);
 
 } // namespace
 
 CardText cardText(int cardNumber) {
-    if (cardNumber < firstCard || cardNumber > lastCard)
+    if (!isCardNumber(cardNumber))
         throw std::out_of_range("no such card");
-    if (cardNumber < firstConsonant) {
-        const VowelRow& row = vowels[cardNumber - firstCard];
+    if (vowelCards.holds(cardNumber)) {
+        const VowelRow& row = vowels[cardNumber - vowelCards.firstCard];
         return {CardKind::Vowel,
                 row.character,
                 {{LineKind::Scientific, row.scientific}, {LineKind::Simplified, row.simplified}}};
     }
-    if (cardNumber < firstVowelSign) {
-        const ConsonantRow& row = consonants[cardNumber - firstConsonant];
+    if (stopCards.holds(cardNumber) || sibilantCards.holds(cardNumber)) {
+        const ConsonantRow& row = consonants[cardNumber - stopCards.firstCard];
         return {CardKind::Consonant,
                 row.character,
                 {{LineKind::Example, row.example, row.dottedLetter},
                  {LineKind::Scientific, row.scientific},
                  {LineKind::Simplified, row.simplified}}};
     }
-    if (cardNumber < firstNumeral) {
-        const VowelRow& row = vowelSigns[cardNumber - firstVowelSign];
+    if (vowelSignCards.holds(cardNumber)) {
+        const VowelRow& row = vowelSigns[cardNumber - vowelSignCards.firstCard];
         return {CardKind::VowelSign,
                 row.character,
                 {{LineKind::Scientific, row.scientific},
                  {LineKind::AfterConsonant, afterConsonant},
                  {LineKind::Simplified, row.simplified}}};
     }
-    if (cardNumber < firstLigature) {
-        const int i = cardNumber - firstNumeral;
+    if (numeralCards.holds(cardNumber)) {
+        const int i = cardNumber - numeralCards.firstCard;
         return {CardKind::Numeral, numerals[i], {{LineKind::WesternDigit, westernDigits[i]}}};
     }
-    const LigatureRow& row = ligatures[cardNumber - firstLigature];
+    const LigatureRow& row = ligatures[cardNumber - ligatureCards.firstCard];
     return {
         CardKind::Ligature,
         row.conjunct,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "deck/card_sizes.h"
-
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -35,6 +34,27 @@ inline constexpr std::array<Category, categoryCount> categories{{
     {"CheckBox7", "Zahlen", 10, 62, false},
     {"CheckBox1", "Ligaturen", 15, 72, false},
 }};
+
+// The categories by what they hold.
+inline constexpr const Category& vowelCards = categories[0];
+inline constexpr const Category& vowelSignCards = categories[1];
+inline constexpr const Category& stopCards = categories[2];
+inline constexpr const Category& sibilantCards = categories[3];
+inline constexpr const Category& numeralCards = categories[4];
+inline constexpr const Category& ligatureCards = categories[5];
+
+// The deck: every card of every category.
+inline constexpr int firstCard = std::ranges::min(categories, {}, &Category::firstCard).firstCard;
+inline constexpr int lastCard = std::ranges::max(categories, {}, &Category::lastCard).lastCard();
+inline constexpr int cardCount = lastCard - firstCard + 1;
+static_assert(
+    [] {
+        int cards = 0;
+        for (const Category& category : categories)
+            cards += category.size;
+        return cards;
+    }() == cardCount,
+    "the categories' sizes add up to the deck from its first card to its last");
 
 constexpr bool isCardNumber(int cardNumber) {
     return cardNumber >= firstCard && cardNumber <= lastCard;

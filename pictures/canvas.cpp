@@ -1,3 +1,5 @@
+#include "pictures/canvas.h"
+
 #include "pictures/picture.h"
 
 #include <QPainter>

@@ -30,15 +30,11 @@ std::span<const unsigned char> bytesOf(const QByteArray& bytes) {
 }
 
 QImage toImage(const RgbImage& decoded) {
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
+    const QImage rows(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
+                      QImage::Format_RGB888);
+    QImage image = rows.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         throw std::bad_alloc();
-    const unsigned char* in = decoded.rgb.data();
-    for (int y = 0; y < decoded.height; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < decoded.width; ++x, in += 3)
-            out[x] = qRgb(in[0], in[1], in[2]);
-    }
     return image;
 }
 

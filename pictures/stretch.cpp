@@ -1,7 +1,8 @@
 #include "pictures/stretch.h"
 
+#include "pictures/rounding.h"
+
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 #include <vector>
 
@@ -10,9 +11,9 @@ namespace pictures {
 namespace {
 
 // The control position of picture position x. The quotient of two small integers is a
-// half only when it is exactly one, so nearbyint (to nearest, halves to even) is exact.
+// half only when it is exactly one, so rounding the double gives the exact answer.
 int landing(int x, int pictureSize, int controlSize) {
-    return int(std::nearbyint(double(x) * controlSize / pictureSize));
+    return roundHalfEven(double(x) * controlSize / pictureSize);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "prompt/prompt_cycle.h"
 
 #include "deck/card_draw.h"
-#include "prompt/prompt_placement.h"
 
 namespace prompt {
 
@@ -24,8 +23,7 @@ void placeViewAndCover(const PromptControls& controls) {
         .panelHeight = controls.panel->height(),
         .viewTop = view.y(),
         .coverPictureHeight = cover.picture().height(),
-        .mode = controls.showCharacter->isChecked() ? PromptMode::ShowCharacter
-                                                    : PromptMode::ShowExplanation,
+        .mode = chosenMode(controls),
     });
     view.move(placement.viewLeft, view.y());
     cover.setGeometry(placement.coverLeft, placement.coverTop, placement.coverWidth,
@@ -56,6 +54,11 @@ void pressPromptButton(const PromptControls& controls, deck::RandomGenerator& ra
         newPrompt(controls, random);
     else
         answer(controls);
+}
+
+PromptMode chosenMode(const PromptControls& controls) {
+    return controls.showCharacter->isChecked() ? PromptMode::ShowCharacter
+                                               : PromptMode::ShowExplanation;
 }
 
 std::optional<int> cardInView(const PromptControls& controls) {

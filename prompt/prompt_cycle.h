@@ -2,6 +2,7 @@
 
 #include "deck/categories.h"
 #include "deck/random_generator.h"
+#include "prompt/prompt_placement.h"
 #include "widgets/image_control.h"
 
 #include <QCheckBox>
@@ -36,6 +37,10 @@ struct PromptControls {
 // One press: a new, half-covered prompt when the caption reads "Neue Vorgabe", else the
 // answer (the cover lifted).
 void pressPromptButton(const PromptControls& controls, deck::RandomGenerator& random);
+
+// The mode the radio buttons choose: RadioButton1 shows the character, RadioButton2 the
+// explanation.
+PromptMode chosenMode(const PromptControls& controls);
 
 // The card whose picture the prompt view shows; none while it still shows the legend card.
 std::optional<int> cardInView(const PromptControls& controls);

@@ -1,8 +1,8 @@
 // Decoding: all 87 JPEGs (86 cards and the legend), by the decoder alone and as a picture
 // (decoder plus the conversion to the pixels the controls paint).
-#include "bench/inprocess/sample_stats.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture.h"
+#include "sample_stats.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // A new prompt, from the click on "Neue Vorgabe" to the painted panel: the handler, the
 // decoding of a card never decoded before and every repaint the press causes.
-#include "bench/inprocess/sample_stats.h"
-#include "bench/inprocess/window_driver.h"
 #include "prompt/prompt_cycle.h"
+#include "sample_stats.h"
+#include "window_driver.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "bench/inprocess/sample_stats.h"
+#include "sample_stats.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The pen: one stroke segment from the mouse move to the painted practice surface.
-#include "bench/inprocess/sample_stats.h"
-#include "bench/inprocess/window_driver.h"
+#include "sample_stats.h"
+#include "window_driver.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // Creating the window with all 89 pictures (headers read, nothing decoded), and creating it
 // through to its first complete paint. The first window of a process also registers the
 // window's font and loads the font database; start-up (bench/run-startup) times that one.
-#include "bench/inprocess/sample_stats.h"
-#include "bench/inprocess/window_driver.h"
+#include "sample_stats.h"
+#include "window_driver.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "bench/inprocess/window_driver.h"
+#include "window_driver.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "desktop/windows/window_frame.h"
-#include "desktop/windows/visible_frame.h"
+#include "desktop/windows/frame_margins.h"
 
 #include <windows.h>
 
@@ -30,7 +30,7 @@ std::optional<QMargins> visibleFrameOf(QWidget* window) {
     if (SUCCEEDED(
             DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &bounds, sizeof bounds)))
         visibleBounds = fromRect(bounds);
-    return visibleFrame(fromRect(outer), visibleBounds,
+    return frameMargins(fromRect(outer), visibleBounds,
                         QRect(clientTopLeft.x, clientTopLeft.y, client.right, client.bottom));
 }
 

@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 #include "deck/card_draw.h"
-#include "deck/card_sizes.h"
 #include "deck/card_texts.h"
+#include "deck/categories.h"
 #include "prompt/prompt_view_text.h"
 
 #include <QAccessible>

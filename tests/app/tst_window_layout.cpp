@@ -1,7 +1,8 @@
 #include "app/tform1.h"
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 #include "widgets/synthetic_bold_label.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
@@ -149,6 +150,8 @@ private slots:
     void builtInPicturesOfTheVisibleImages();
     void stackingOrder();
     void startStates();
+    void tickBoxesAsTheCategoryTableSays_data();
+    void tickBoxesAsTheCategoryTableSays();
     void labelFontsAndWidths_data();
     void labelFontsAndWidths();
     void boldIsDrawnSynthetically();
@@ -232,8 +235,11 @@ void TestWindowLayout::holdersLieOutsideAndHoldTheirPictures() {
             QCOMPARE(holder->pictureFile(),
                      QStringLiteral(":/assets/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
             QCOMPARE(picture.kind(), pictures::PictureKind::Jpeg);
-            const deck::CardSize size = deck::cardSize(n);
-            QCOMPARE(QSize(picture.width(), picture.height()), QSize(size.width, size.height));
+            QFile committed(qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + u'/' +
+                            holder->pictureFile().mid(2));
+            QVERIFY(committed.open(QIODevice::ReadOnly));
+            const auto card = pictures::Picture::fromFileBytes(committed.readAll());
+            QCOMPARE(QSize(picture.width(), picture.height()), QSize(card.width(), card.height()));
         }
     }
 }
@@ -293,6 +299,47 @@ void TestWindowLayout::startStates() {
     control<QRadioButton>("RadioButton2")->click();
     QVERIFY(!control<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(control<QPushButton>("Button1")->autoDefault());
+}
+
+void TestWindowLayout::tickBoxesAsTheCategoryTableSays_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < deck::categories.size(); ++i)
+        QTest::newRow(qPrintable(QString::fromLatin1(deck::categories[i].tickBox))) << int(i);
+}
+
+// The category table names each group's tick box, its label and its start state: the window built
+// from the layout file has them so, and ticked alone, the box gives only that group's cards.
+void TestWindowLayout::tickBoxesAsTheCategoryTableSays() {
+    QFETCH(int, index);
+    const deck::Category& category = deck::categories[std::size_t(index)];
+    const QString label =
+        QString::fromUtf8(category.label.data(), qsizetype(category.label.size()));
+    const auto box = form->findChild<QCheckBox*>(QString::fromLatin1(category.tickBox));
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), category.tickedAtStart);
+    QCOMPARE(box->accessibleName(), label.trimmed()); // what a screen reader says, without blanks
+    // The label the learner reads is the nearest on the box's row, to its right.
+    const QLabel* beside = nullptr;
+    for (const QLabel* candidate : form->findChildren<QLabel*>())
+        if (candidate->y() == box->y() && candidate->x() > box->x() &&
+            (!beside || candidate->x() < beside->x()))
+            beside = candidate;
+    QVERIFY(beside);
+    QCOMPARE(beside->text(), label);
+
+    for (QCheckBox* other : form->findChildren<QCheckBox*>())
+        other->setChecked(other == box);
+    const auto view = control<widgets::TImage>("ImageA");
+    for (int prompt = 0; prompt < 20; ++prompt) {
+        form->Button1->click(); // a new prompt
+        int shown = 0;
+        for (int n = deck::firstCard; n <= deck::lastCard; ++n)
+            if (view->picture().sharesDataWith(
+                    control<widgets::TImage>(qPrintable(holderName(n)))->picture()))
+                shown = n;
+        QVERIFY2(category.holds(shown), qPrintable(QStringLiteral("card %1 shown").arg(shown)));
+        form->Button1->click(); // its answer
+    }
 }
 
 void TestWindowLayout::labelFontsAndWidths_data() {

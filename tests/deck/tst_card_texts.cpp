@@ -1,8 +1,8 @@
 // The table of what each card says: the lines each kind of card carries, and decompositions
 // that put back together give the ligature they decompose.
 
-#include "deck/card_sizes.h"
 #include "deck/card_texts.h"
+#include "deck/categories.h"
 
 #include <QtTest>
 

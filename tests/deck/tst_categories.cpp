@@ -1,56 +1,53 @@
+#include "deck/card_texts.h"
 #include "deck/categories.h"
 
 #include <QTest>
 
 #include <numeric>
 
+Q_DECLARE_METATYPE(deck::CardKind)
+
 class TestCategories : public QObject {
     Q_OBJECT
 private slots:
-    void drawOrderTable_data();
-    void drawOrderTable();
+    void eachGroupHoldsCardsOfItsKind_data();
+    void eachGroupHoldsCardsOfItsKind();
+    void theDeckIsTheCategoriesCards();
     void everyCardInExactlyOneCategory();
     void categoryOfCard_data();
     void categoryOfCard();
     void cardHolderName();
 };
 
-void TestCategories::drawOrderTable_data() {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("tickBox");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("size");
+void TestCategories::eachGroupHoldsCardsOfItsKind_data() {
     QTest::addColumn<int>("firstCard");
-    QTest::addColumn<bool>("tickedAtStart");
+    QTest::addColumn<int>("lastCard");
+    QTest::addColumn<deck::CardKind>("kind");
 
-    QTest::newRow("1 vowels") << 0 << "CheckBox2"
-                              << "Vokale (am Wortanfang)" << 16 << 1 << true;
-    QTest::newRow("2 vowel signs") << 1 << "CheckBox3"
-                                   << "Vokale (nach Konsonaten)" << 12 << 50 << false;
-    QTest::newRow("3 stops") << 2 << "CheckBox4"
-                             << "Konsonaten (Verschlusslaute) " << 25 << 17 << true;
-    QTest::newRow("4 sibilants") << 3 << "CheckBox5"
-                                 << "Konsonanten (Zisch-  und Hauchlaute)" << 8 << 42 << false;
-    QTest::newRow("5 numerals") << 4 << "CheckBox7"
-                                << "Zahlen" << 10 << 62 << false;
-    QTest::newRow("6 ligatures") << 5 << "CheckBox1"
-                                 << "Ligaturen" << 15 << 72 << false;
+    using deck::CardKind;
+    const auto row = [](const char* name, const deck::Category& category, CardKind kind) {
+        QTest::newRow(name) << category.firstCard << category.lastCard() << kind;
+    };
+    row("vowels", deck::vowelCards, CardKind::Vowel);
+    row("vowel signs", deck::vowelSignCards, CardKind::VowelSign);
+    row("stops", deck::stopCards, CardKind::Consonant);
+    row("sibilants and aspirates", deck::sibilantCards, CardKind::Consonant);
+    row("numerals", deck::numeralCards, CardKind::Numeral);
+    row("ligatures", deck::ligatureCards, CardKind::Ligature);
 }
 
-void TestCategories::drawOrderTable() {
-    QFETCH(int, index);
-    QFETCH(QString, tickBox);
-    QFETCH(QString, label);
-    QFETCH(int, size);
+void TestCategories::eachGroupHoldsCardsOfItsKind() {
     QFETCH(int, firstCard);
-    QFETCH(bool, tickedAtStart);
+    QFETCH(int, lastCard);
+    QFETCH(deck::CardKind, kind);
+    for (int card = firstCard; card <= lastCard; ++card)
+        QVERIFY2(deck::cardText(card).kind == kind, qPrintable(QString::number(card)));
+}
 
-    const deck::Category& category = deck::categories[index];
-    QCOMPARE(QString::fromUtf8(category.tickBox.data(), category.tickBox.size()), tickBox);
-    QCOMPARE(QString::fromUtf8(category.label.data(), category.label.size()), label);
-    QCOMPARE(category.size, size);
-    QCOMPARE(category.firstCard, firstCard);
-    QCOMPARE(category.tickedAtStart, tickedAtStart);
+void TestCategories::theDeckIsTheCategoriesCards() {
+    QCOMPARE(deck::firstCard, 1);
+    QCOMPARE(deck::lastCard, 86);
+    QCOMPARE(deck::cardCount, 86);
 }
 
 void TestCategories::everyCardInExactlyOneCategory() {

@@ -13,7 +13,7 @@ x11_start
 
 # Card sizes and draw order, written out again here so that the test does not share the
 # program's tables.
-sizes=$(sed -nE 's/^ *\{([0-9]+), ([0-9]+)\}, *\/\/ ([0-9]+)$/\3 \1 \2/p' "$source_dir/deck/card_sizes.h")
+sizes=$(sed -nE 's/^ *\{([0-9]+), ([0-9]+)\}, *\/\/ ([0-9]+)$/\3 \1 \2/p' "$source_dir/tools/picturegen/files/card_files.h")
 card_width() { awk -v n="$1" '$1 == n {print $2}' <<<"$sizes"; }
 card_height() { awk -v n="$1" '$1 == n {print $3}' <<<"$sizes"; }
 # Draw order: box, size, first card.

@@ -1,7 +1,10 @@
 # cmake -DMAP=<file> -DSOURCE_DIR=<tree> -P check_include_direction.cmake
-# MAP has one line per library folder: "<folder>: <folders it may include from...>". Every
-# "<folder>/..." include in a library folder's sources and layout files must name one of its own;
-# an include of any other folder of the tree fails the check, with each offending line named.
+# MAP has one line per library folder, "folder <folder>: <folders it may include from...>", and
+# one per source file of a program that belongs to no library, "file <path>: <folders...>". A
+# folder's line covers its sources and layout files, a file's line that file alone. Every include
+# of a folder of the tree must name one the line allows; an include belongs to the deepest library
+# folder its path starts with ("tools/picturegen/files/..."), else to the folder of the tree it
+# starts with. Any other include fails the check, with each offending line named.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${MAP} lines)
 set(tree_folders "")
@@ -12,23 +15,59 @@ foreach(entry ${entries})
   endif()
 endforeach()
 
+set(library_folders "")
+set(program_files "")
+foreach(line ${lines})
+  if(line MATCHES "^folder ([^:]+):")
+    list(APPEND library_folders ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^file ([^:]+):")
+    list(APPEND program_files ${SOURCE_DIR}/${CMAKE_MATCH_1})
+  endif()
+endforeach()
+
+# The folder an included path belongs to, or nothing for a header from outside the tree.
+function(owning_folder path out)
+  set(owner "")
+  foreach(folder ${library_folders})
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${owner}" owner_length)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0 AND length GREATER owner_length)
+      set(owner ${folder})
+    endif()
+  endforeach()
+  if(owner STREQUAL "")
+    string(REGEX MATCH "^[^/]+" first "${path}")
+    if(first IN_LIST tree_folders)
+      set(owner ${first})
+    endif()
+  endif()
+  set(${out} "${owner}" PARENT_SCOPE)
+endfunction()
+
 set(failures 0)
 set(checked 0)
 foreach(line ${lines})
-  string(REGEX MATCH "^([^:]+): (.*)$" _ "${line}")
-  set(folder ${CMAKE_MATCH_1})
-  string(REPLACE " " ";" allowed "${CMAKE_MATCH_2}")
-  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
-    ${SOURCE_DIR}/${folder}/*.ui)
+  string(REGEX MATCH "^(folder|file) ([^:]+): (.*)$" _ "${line}")
+  set(kind ${CMAKE_MATCH_1})
+  set(place ${CMAKE_MATCH_2})
+  string(REPLACE " " ";" allowed "${CMAKE_MATCH_3}")
+  if(kind STREQUAL "folder")
+    file(GLOB_RECURSE sources ${SOURCE_DIR}/${place}/*.h ${SOURCE_DIR}/${place}/*.cpp
+      ${SOURCE_DIR}/${place}/*.ui)
+    list(REMOVE_ITEM sources ${program_files})
+  else()
+    set(sources ${SOURCE_DIR}/${place})
+  endif()
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^#include \"[^\"]+/|<header>[^<]+/")
     foreach(include ${includes})
       math(EXPR checked "${checked} + 1")
-      string(REGEX MATCH "(\"|<header>)([^/\"<]+)/" _ "${include}")
-      set(target_folder ${CMAKE_MATCH_2})
-      if(target_folder IN_LIST tree_folders AND NOT target_folder IN_LIST allowed)
+      string(REGEX MATCH "(\"|<header>)([^\"<]+)" _ "${include}")
+      owning_folder("${CMAKE_MATCH_2}" owner)
+      if(NOT owner STREQUAL "" AND NOT owner IN_LIST allowed)
         file(RELATIVE_PATH where ${SOURCE_DIR} ${source})
-        message(SEND_ERROR "${where}: ${include} -- ${folder} may include only from: ${allowed}")
+        message(SEND_ERROR "${where}: ${include} -- ${place} may include only from: ${allowed}")
         math(EXPR failures "${failures} + 1")
       endif()
     endforeach()

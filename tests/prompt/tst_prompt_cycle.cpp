@@ -1,9 +1,9 @@
 #include "prompt/prompt_cycle.h"
 
 #include "deck/card_draw.h"
-#include "deck/card_sizes.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -27,6 +27,16 @@ Picture bitmapPicture(int width, int height, QColor color) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return Picture::fromFileBytes(bytes);
+}
+
+// The size of the card's committed picture, read from its header as the program reads it.
+QSize committedCardSize(int card) {
+    QFile file(qEnvironmentVariable("VARNOLIX_SOURCE_DIR") +
+               QStringLiteral("/assets/cards/%1.jpg").arg(card, 2, 10, QLatin1Char('0')));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const Picture picture = Picture::fromFileBytes(file.readAll());
+    return {picture.width(), picture.height()};
 }
 
 constexpr TickStates startUpTicks{true, false, true, false, false, false};
@@ -70,9 +80,9 @@ struct PromptWindow {
         for (int card = deck::firstCard; card <= deck::lastCard; ++card) {
             auto* holder = new TImage(&window);
             holder->setGeometry(776, 0, 10, 10);
-            holder->assignPicture(bitmapPicture(deck::cardSize(card).width,
-                                                deck::cardSize(card).height,
-                                                QColor::fromHsv(card * 4, 200, 200)));
+            const QSize size = committedCardSize(card);
+            holder->assignPicture(
+                bitmapPicture(size.width(), size.height(), QColor::fromHsv(card * 4, 200, 200)));
             holders.push_back(holder);
         }
     }
@@ -142,6 +152,7 @@ private slots:
     void nothingTicked();
     void sequenceFollowsGenerator();
     void onlyTheExactCaptionMakesANewPrompt();
+    void theRadioButtonsChooseTheMode();
 };
 
 void TestPromptCycle::twoPressCycle() {
@@ -295,8 +306,7 @@ void TestPromptCycle::holdersKeepTheirPictures() {
     for (std::size_t i = 0; i < w.holders.size(); ++i) {
         const Picture& picture = w.holders[i]->picture();
         QVERIFY(picture.sharesDataWith(originals[i]));
-        QCOMPARE(picture.width(), deck::cardSizes[i].width);
-        QCOMPARE(picture.height(), deck::cardSizes[i].height);
+        QCOMPARE(QSize(picture.width(), picture.height()), committedCardSize(int(i) + 1));
         QCOMPARE(picture.pixels(), originalPixels[i]);
     }
 }
@@ -348,12 +358,21 @@ void TestPromptCycle::sequenceFollowsGenerator() {
         QCOMPARE(w.cardInView(), card);
         // The view is centred on the card and the cover laid for the picture it now holds.
         const int width = w.view->picture().width();
-        QCOMPARE(width, deck::cardSize(card).width);
+        QCOMPARE(width, committedCardSize(card).width());
         QVERIFY(qAbs(169 - (2 * w.view->x() + width)) <= 1);
         QCOMPARE(w.cover->x(), w.view->x());
         QCOMPARE(w.cover->width(), width);
         w.press(random);
     }
+}
+
+void TestPromptCycle::theRadioButtonsChooseTheMode() {
+    PromptWindow w;
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowCharacter);
+    w.radio2->setChecked(true);
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowExplanation);
+    w.radio1->setChecked(true);
+    QCOMPARE(prompt::chosenMode(w.controls()), prompt::PromptMode::ShowCharacter);
 }
 
 void TestPromptCycle::onlyTheExactCaptionMakesANewPrompt() {

@@ -1,8 +1,8 @@
 // What the prompt view says in words: the visible lines of the card, named as the legend
 // names them, and nothing of the covered part.
 
-#include "deck/card_sizes.h"
 #include "deck/card_texts.h"
+#include "deck/categories.h"
 #include "prompt/prompt_view_text.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_face.h"
+#include "tools/picturegen/font_face.h"
 
 namespace picturegen {
 

@@ -1,7 +1,7 @@
-#include "card_painter.h"
+#include "tools/picturegen/card_painter.h"
 
-#include "canvas.h"
-#include "shaped_text.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/shaped_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +136,7 @@ void paintLine(RgbImage& card, CardFonts& fonts, const deck::TextLine& line, int
 
 } // namespace
 
-RgbImage paintCard(CardFonts& fonts, const deck::CardText& face, deck::CardSize size) {
+RgbImage paintCard(CardFonts& fonts, const deck::CardText& face, files::CardSize size) {
     RgbImage card = filledImage(size.width, size.height, white);
     paintCharacter(card, fonts, face);
     const std::vector<int> baselines = baselinesOf(face.kind);

@@ -1,7 +1,7 @@
-#include "contact_sheet.h"
+#include "tools/picturegen/contact_sheet.h"
 
-#include "canvas.h"
-#include "shaped_text.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/shaped_text.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "font_face.h"
+#include "tools/picturegen/font_face.h"
 
 #include <hb-ft.h>
 

@@ -1,7 +1,7 @@
-#include "legend_painter.h"
+#include "tools/picturegen/legend_painter.h"
 
-#include "canvas.h"
-#include "shaped_text.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/shaped_text.h"
 
 #include <stdexcept>
 #include <string_view>

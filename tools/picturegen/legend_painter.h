@@ -1,7 +1,7 @@
 #pragma once
 
-#include "card_fonts.h"
-#include "raster.h"
+#include "tools/picturegen/card_fonts.h"
+#include "tools/picturegen/coverage.h"
 
 #include "deck/card_texts.h"
 

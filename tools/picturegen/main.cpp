@@ -2,20 +2,20 @@
 // Writes every built-in picture: cards/01.jpg ... cards/86.jpg, legend.jpg, cover.bmp and
 // background.bmp, the same bytes on every run.
 
-#include "background_scene.h"
-#include "bmp_file.h"
-#include "canvas.h"
-#include "card_fonts.h"
-#include "card_painter.h"
-#include "contact_sheet.h"
-#include "jpeg_file.h"
-#include "legend_painter.h"
-#include "pedestal_lettering.h"
+#include "tools/picturegen/card_fonts.h"
+#include "tools/picturegen/card_painter.h"
+#include "tools/picturegen/contact_sheet.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/files/bmp_encoder.h"
+#include "tools/picturegen/files/jpeg_encoder.h"
+#include "tools/picturegen/legend_painter.h"
+#include "tools/picturegen/pedestal_lettering.h"
+#include "tools/picturegen/scene/background.h"
 
-#include "deck/card_sizes.h"
 #include "deck/card_texts.h"
+#include "pictures/jpeg_decoder.h"
+#include "tools/picturegen/files/card_files.h"
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr int coverWidth = 153;
 constexpr int coverHeight = 190;
-constexpr int lastPrintCard = 71; // cards after it carry screen density
 
 void writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -39,29 +38,27 @@ void writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string cardFileName(int cardNumber) {
-    char name[8];
-    std::snprintf(name, sizeof name, "%02d.jpg", cardNumber);
-    return name;
-}
-
 int run(const fs::path& outputDir, const std::string& contactSheet) {
     CardFonts fonts;
     fs::create_directories(outputDir / "cards");
     std::vector<SheetEntry> sheet;
     for (int number = deck::firstCard; number <= deck::lastCard; ++number) {
-        const RgbImage card = paintCard(fonts, deck::cardText(number), deck::cardSize(number));
-        const auto file = encodeJpeg(card, number <= lastPrintCard ? 200 : 72);
-        writeFile(outputDir / "cards" / cardFileName(number), file);
+        const RgbImage card = paintCard(fonts, deck::cardText(number), files::cardSize(number));
+        const auto file =
+            files::encodeJpeg(card, files::jpegQuality, files::cardDotsPerInch(number));
+        writeFile(outputDir / files::cardFileName(number), file);
         if (!contactSheet.empty())
-            sheet.push_back({std::to_string(number), decodeJpeg(file)});
+            sheet.push_back({std::to_string(number), pictures::decodeJpeg(file)});
     }
-    const auto legend = encodeJpeg(paintLegend(fonts, deck::legendLines), 72);
+    const auto legend = files::encodeJpeg(paintLegend(fonts, deck::legendLines), files::jpegQuality,
+                                          files::screenDotsPerInch);
     writeFile(outputDir / "legend.jpg", legend);
-    writeFile(outputDir / "cover.bmp", encodeBmp(filledImage(coverWidth, coverHeight, white)));
-    writeFile(outputDir / "background.bmp", encodeBmp(renderBackground(pedestalLettering(fonts))));
+    writeFile(outputDir / "cover.bmp",
+              files::encodeBmp(filledImage(coverWidth, coverHeight, white)));
+    writeFile(outputDir / "background.bmp",
+              files::encodeBmp(scene::renderBackground(pedestalLettering(fonts))));
     if (!contactSheet.empty()) {
-        sheet.push_back({"Legende", decodeJpeg(legend)});
+        sheet.push_back({"Legende", pictures::decodeJpeg(legend)});
         writeContactSheet(fonts, sheet, contactSheet);
     }
     return 0;

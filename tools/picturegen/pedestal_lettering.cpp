@@ -1,7 +1,7 @@
-#include "pedestal_lettering.h"
+#include "tools/picturegen/pedestal_lettering.h"
 
-#include "canvas.h"
-#include "shaped_text.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/shaped_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shaped_text.h"
+#include "tools/picturegen/shaped_text.h"
 
 #include FT_BBOX_H
 #include FT_GLYPH_H

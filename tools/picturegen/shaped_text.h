@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font_face.h"
-#include "raster.h"
+#include "tools/picturegen/coverage.h"
+#include "tools/picturegen/font_face.h"
 
 #include <functional>
 #include <string_view>

@@ -1,11 +1,12 @@
 #include "picture_files.h"
 
+#include "pictures/picture.h"
+#include "pictures/rounding.h"
+#include "tools/picturegen/files/card_files.h"
+
 #include <QFile>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <jpeglib.h>
 #include <stdexcept>
 
 QString assetPath(const QString& relative) {
@@ -13,7 +14,7 @@ QString assetPath(const QString& relative) {
 }
 
 QString cardAssetName(int cardNumber) {
-    return QStringLiteral("cards/%1.jpg").arg(cardNumber, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(picturegen::files::cardFileName(cardNumber));
 }
 
 QByteArray readAsset(const QString& relative) {
@@ -23,30 +24,11 @@ QByteArray readAsset(const QString& relative) {
     return file.readAll();
 }
 
-DecodedPicture decodeJpeg(const QByteArray& file) {
-    jpeg_decompress_struct cinfo{};
-    jpeg_error_mgr error{};
-    cinfo.err = jpeg_std_error(&error);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.constData()),
-                 static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    cinfo.dct_method = JDCT_ISLOW;
-    cinfo.do_fancy_upsampling = TRUE;
-    jpeg_start_decompress(&cinfo);
-    DecodedPicture picture{int(cinfo.output_width), int(cinfo.output_height), {}};
-    picture.rgb.resize(std::size_t(picture.width) * picture.height * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = &picture.rgb[std::size_t(cinfo.output_scanline) * picture.width * 3];
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return picture;
+QImage shownPixels(const QByteArray& file) {
+    return pictures::Picture::fromFileBytes(file).pixels();
 }
 
 CardBandLimits bandLimits(int cardHeight) {
-    const int half = int(std::nearbyint(cardHeight / 2.0)); // default rounding: halves to even
+    const int half = pictures::roundHalfEven(cardHeight / 2.0);
     return {std::min(95, half), std::max(95, half)};
 }

@@ -4,7 +4,7 @@
 
 #include "picture_files.h"
 
-#include "deck/card_sizes.h"
+#include "tools/picturegen/files/card_files.h"
 
 #include <QtTest>
 
@@ -12,20 +12,20 @@ namespace {
 
 // A decoded pixel counts as ink as soon as any channel falls below pure white: blank JPEG
 // blocks decode to exactly 255, so this is the strictest reading.
-bool offWhite(const std::uint8_t* p) {
-    return p[0] < 255 || p[1] < 255 || p[2] < 255;
+bool offWhite(QRgb p) {
+    return qRed(p) < 255 || qGreen(p) < 255 || qBlue(p) < 255;
 }
 
 // For the legend, whose labels are placed by their drawn rows: ink darker than this.
 constexpr int legendInkDarkness = 64;
-bool legendInk(const std::uint8_t* p) {
-    return 255 - std::min({p[0], p[1], p[2]}) > legendInkDarkness;
+bool legendInk(QRgb p) {
+    return 255 - std::min({qRed(p), qGreen(p), qBlue(p)}) > legendInkDarkness;
 }
 
-template <typename IsInk> std::vector<bool> inkRows(const DecodedPicture& picture, IsInk isInk) {
-    std::vector<bool> rows(std::size_t(picture.height), false);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width && !rows[y]; ++x)
+template <typename IsInk> std::vector<bool> inkRows(const QImage& picture, IsInk isInk) {
+    std::vector<bool> rows(std::size_t(picture.height()), false);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() && !rows[y]; ++x)
             rows[y] = isInk(picture.pixel(x, y));
     return rows;
 }
@@ -49,18 +49,18 @@ void CardBands::characterAboveTextBelow_data() {
 
 void CardBands::characterAboveTextBelow() {
     QFETCH(int, card);
-    const DecodedPicture picture = decodeJpeg(readAsset(cardAssetName(card)));
-    QCOMPARE(picture.width, deck::cardSize(card).width);
-    QCOMPARE(picture.height, deck::cardSize(card).height);
+    const QImage picture = shownPixels(readAsset(cardAssetName(card)));
+    const picturegen::files::CardSize size = picturegen::files::cardSize(card);
+    QCOMPARE(picture.size(), QSize(size.width, size.height));
 
-    const auto [characterEnd, textStart] = bandLimits(picture.height);
+    const auto [characterEnd, textStart] = bandLimits(picture.height());
 
     const std::vector<bool> rows = inkRows(picture, offWhite);
     const auto hasInk = [&rows](int from, int to) {
         return std::any_of(rows.begin() + from, rows.begin() + to, [](bool ink) { return ink; });
     };
     QVERIFY2(hasInk(0, characterEnd), "no character above the cover line");
-    QVERIFY2(hasInk(textStart, picture.height), "no text below the cover line");
+    QVERIFY2(hasInk(textStart, picture.height()), "no text below the cover line");
     // Between the two limits lies neither character nor text. Where both limits are row 95,
     // a blank row at the line still has to part the character from the text.
     if (characterEnd < textStart)
@@ -73,14 +73,13 @@ void CardBands::characterAboveTextBelow() {
 }
 
 void CardBands::legendLabelRows() {
-    const DecodedPicture picture = decodeJpeg(readAsset("legend.jpg"));
-    QCOMPARE(picture.width, 150);
-    QCOMPARE(picture.height, 190);
+    const QImage picture = shownPixels(readAsset("legend.jpg"));
+    QCOMPARE(picture.size(), QSize(150, 190));
     // "Zeichen", "Beispiel für Aussprache", "(nur manchmal)", "wissenschaftliche
     // Transkription", "vereinfachte Transkription".
     const QList<QPair<int, int>> labels{{27, 41}, {87, 95}, {102, 110}, {128, 136}, {160, 168}};
     const std::vector<bool> rows = inkRows(picture, legendInk);
-    for (int y = 0; y < picture.height; ++y) {
+    for (int y = 0; y < picture.height(); ++y) {
         const bool inLabel = std::any_of(labels.begin(), labels.end(), [y](const auto& rows) {
             return y >= rows.first && y <= rows.second;
         });

@@ -4,20 +4,20 @@
 
 #include "picture_files.h"
 
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 
 #include <QtTest>
 
 namespace {
 
-bool reddish(const std::uint8_t* p) {
-    return p[0] - std::max(p[1], p[2]) >= 60;
+bool reddish(QRgb p) {
+    return qRed(p) - std::max(qGreen(p), qBlue(p)) >= 60;
 }
-bool black(const std::uint8_t* p) {
-    return std::max({p[0], p[1], p[2]}) <= 64;
+bool black(QRgb p) {
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) <= 64;
 }
-bool midGrey(const std::uint8_t* p) {
-    const auto [low, high] = std::minmax({p[0], p[1], p[2]});
+bool midGrey(QRgb p) {
+    const auto [low, high] = std::minmax({qRed(p), qGreen(p), qBlue(p)});
     return high - low <= 24 && low >= 90 && high <= 190;
 }
 
@@ -27,11 +27,11 @@ struct Census {
     int black = 0;
 };
 
-Census census(const DecodedPicture& picture, int fromRow, int toRow) {
+Census census(const QImage& picture, int fromRow, int toRow) {
     Census c;
     for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* p = picture.pixel(x, y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
             c.red += reddish(p);
             c.grey += midGrey(p);
             c.black += black(p);
@@ -40,10 +40,11 @@ Census census(const DecodedPicture& picture, int fromRow, int toRow) {
 }
 
 constexpr bool isVowelSign(int card) {
-    return card >= 50 && card <= 61;
+    return deck::vowelSignCards.holds(card);
 }
+// The consonants' pronunciation examples and the vowel signs' "nach Konsonant".
 constexpr bool hasRedLine(int card) {
-    return card >= 17 && card <= 61;
+    return deck::stopCards.holds(card) || deck::sibilantCards.holds(card) || isVowelSign(card);
 }
 
 } // namespace
@@ -64,10 +65,10 @@ void CardColours::colours_data() {
 
 void CardColours::colours() {
     QFETCH(int, card);
-    const DecodedPicture picture = decodeJpeg(readAsset(cardAssetName(card)));
-    const CardBandLimits limits = bandLimits(picture.height);
+    const QImage picture = shownPixels(readAsset(cardAssetName(card)));
+    const CardBandLimits limits = bandLimits(picture.height());
     const Census character = census(picture, 0, limits.characterEnd);
-    const Census text = census(picture, limits.textStart, picture.height);
+    const Census text = census(picture, limits.textStart, picture.height());
 
     if (isVowelSign(card)) {
         QVERIFY2(character.red >= 100, "no solid red vowel sign");

@@ -3,12 +3,10 @@
 
 #include "picture_files.h"
 
-#include "deck/card_sizes.h"
+#include "tools/picturegen/files/card_files.h"
+#include "tools/picturegen/files/jpeg_encoder.h"
 
 #include <QtTest>
-
-#include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
@@ -46,40 +44,23 @@ QList<Segment> headerSegments(const QByteArray& file) {
     return segments;
 }
 
-// libjpeg's own quality-75 quantisation and standard Huffman tables, as a reference.
-struct ReferenceTables {
-    ReferenceTables() {
-        jpeg_compress_struct cinfo{};
-        jpeg_error_mgr error{};
-        cinfo.err = jpeg_std_error(&error);
-        jpeg_create_compress(&cinfo);
-        cinfo.in_color_space = JCS_RGB;
-        cinfo.input_components = 3;
-        jpeg_set_defaults(&cinfo);
-        jpeg_set_quality(&cinfo, 75, TRUE);
-        for (int t = 0; t < 2; ++t) {
-            quant[t] = *cinfo.quant_tbl_ptrs[t];
-            dc[t] = *cinfo.dc_huff_tbl_ptrs[t];
-            ac[t] = *cinfo.ac_huff_tbl_ptrs[t];
-        }
-        jpeg_destroy_compress(&cinfo);
-    }
-    JQUANT_TBL quant[2];
-    JHUFF_TBL dc[2];
-    JHUFF_TBL ac[2];
-};
-
-bool sameQuant(const JQUANT_TBL* a, const JQUANT_TBL& b) {
-    return a && std::equal(a->quantval, a->quantval + DCTSIZE2, b.quantval);
+// The quantisation and Huffman tables, in the order they stand in the file: each a marker byte
+// and the segment's body.
+QList<QByteArray> tableSegments(const QByteArray& file) {
+    QList<QByteArray> tables;
+    for (const Segment& segment : headerSegments(file))
+        if (segment.marker == 0xDB || segment.marker == 0xC4)
+            tables.append(char(segment.marker) + segment.body);
+    return tables;
 }
 
-bool sameHuffman(const JHUFF_TBL* a, const JHUFF_TBL& b) {
-    if (!a || !std::equal(a->bits + 1, a->bits + 17, b.bits + 1))
-        return false;
-    int count = 0;
-    for (int i = 1; i <= 16; ++i)
-        count += b.bits[i];
-    return std::equal(a->huffval, a->huffval + count, b.huffval);
+// libjpeg's own quality-75 quantisation tables and standard Huffman tables, which its baseline
+// writer puts into any picture it writes at that quality.
+QList<QByteArray> referenceTables() {
+    const pictures::RgbImage white{16, 16, std::vector<unsigned char>(16 * 16 * 3, 255)};
+    const std::vector<unsigned char> file = picturegen::files::encodeJpeg(white, 75);
+    return tableSegments(
+        QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
 }
 
 } // namespace
@@ -102,10 +83,10 @@ void PictureFormat::jpegHeaders_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("dotsPerInch");
+    using namespace picturegen::files;
     for (int n = deck::firstCard; n <= deck::lastCard; ++n)
         QTest::newRow(qPrintable(cardAssetName(n)))
-            << cardAssetName(n) << deck::cardSize(n).width << deck::cardSize(n).height
-            << (n <= 71 ? 200 : 72);
+            << cardAssetName(n) << cardSize(n).width << cardSize(n).height << cardDotsPerInch(n);
     QTest::newRow("legend") << QStringLiteral("legend.jpg") << 150 << 190 << 72;
 }
 
@@ -150,35 +131,16 @@ void PictureFormat::jpegHeaders() {
     QCOMPARE(int(quint8(sof[6 + 1])), 0x22);
     QCOMPARE(int(quint8(sof[9 + 1])), 0x11);
     QCOMPARE(int(quint8(sof[12 + 1])), 0x11);
+    // Luminance quantised by table 0, both chrominance components by table 1.
+    QCOMPARE(int(quint8(sof[6 + 2])), 0);
+    QCOMPARE(int(quint8(sof[9 + 2])), 1);
+    QCOMPARE(int(quint8(sof[12 + 2])), 1);
 }
 
 void PictureFormat::jpegTables() {
     QFETCH(QString, file);
-    static const ReferenceTables reference;
-    const QByteArray bytes = readAsset(file);
-
-    jpeg_decompress_struct cinfo{};
-    jpeg_error_mgr error{};
-    cinfo.err = jpeg_std_error(&error);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    QCOMPARE(jpeg_read_header(&cinfo, TRUE), JPEG_HEADER_OK);
-    QVERIFY(!cinfo.progressive_mode);
-    QVERIFY(!cinfo.arith_code);
-    QCOMPARE(cinfo.num_components, 3);
-    QCOMPARE(cinfo.jpeg_color_space, JCS_YCbCr);
-    for (int c = 0; c < 3; ++c) {
-        const jpeg_component_info& comp = cinfo.comp_info[c];
-        const int table = c == 0 ? 0 : 1; // luminance, chrominance
-        QVERIFY2(sameQuant(cinfo.quant_tbl_ptrs[comp.quant_tbl_no], reference.quant[table]),
-                 qPrintable(QStringLiteral("quantisation table of component %1").arg(c)));
-        QVERIFY2(sameHuffman(cinfo.dc_huff_tbl_ptrs[comp.dc_tbl_no], reference.dc[table]),
-                 qPrintable(QStringLiteral("DC Huffman table of component %1").arg(c)));
-        QVERIFY2(sameHuffman(cinfo.ac_huff_tbl_ptrs[comp.ac_tbl_no], reference.ac[table]),
-                 qPrintable(QStringLiteral("AC Huffman table of component %1").arg(c)));
-    }
-    jpeg_destroy_decompress(&cinfo);
+    static const QList<QByteArray> reference = referenceTables();
+    QCOMPARE(tableSegments(readAsset(file)), reference);
 }
 
 void PictureFormat::bitmapHeaders_data() {

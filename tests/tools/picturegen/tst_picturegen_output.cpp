@@ -2,7 +2,7 @@
 
 #include "picture_files.h"
 
-#include "deck/card_sizes.h"
+#include "deck/categories.h"
 
 #include <QFile>
 #include <QProcess>

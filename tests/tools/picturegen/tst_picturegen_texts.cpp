@@ -1,14 +1,14 @@
 // The card pictures are drawn from the deck's table of card texts: painting a card's entry
 // gives the committed picture, and a change to one entry changes exactly its part of the card.
 
-#include "card_fonts.h"
-#include "card_painter.h"
-#include "jpeg_file.h"
-#include "legend_painter.h"
 #include "picture_files.h"
 
-#include "deck/card_sizes.h"
 #include "deck/card_texts.h"
+#include "tools/picturegen/card_fonts.h"
+#include "tools/picturegen/card_painter.h"
+#include "tools/picturegen/files/card_files.h"
+#include "tools/picturegen/files/jpeg_encoder.h"
+#include "tools/picturegen/legend_painter.h"
 
 #include <QtTest>
 
@@ -16,11 +16,13 @@
 #include <vector>
 
 using namespace picturegen;
+using files::cardSize;
 
 namespace {
 
 QByteArray jpegBytes(const RgbImage& image, int dotsPerInch) {
-    const std::vector<unsigned char> file = encodeJpeg(image, dotsPerInch);
+    const std::vector<unsigned char> file =
+        files::encodeJpeg(image, files::jpegQuality, dotsPerInch);
     return QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
 }
 
@@ -62,12 +64,12 @@ void PicturegenTexts::committedCardIsItsTablePainted_data() {
 
 void PicturegenTexts::committedCardIsItsTablePainted() {
     QFETCH(int, card);
-    const RgbImage painted = paintCard(fonts_, deck::cardText(card), deck::cardSize(card));
-    QVERIFY(jpegBytes(painted, card <= 71 ? 200 : 72) == readAsset(cardAssetName(card)));
+    const RgbImage painted = paintCard(fonts_, deck::cardText(card), cardSize(card));
+    QVERIFY(jpegBytes(painted, files::cardDotsPerInch(card)) == readAsset(cardAssetName(card)));
 }
 
 void PicturegenTexts::changedLineChangesOnlyTheTextRows() {
-    const deck::CardSize size = deck::cardSize(17);
+    const files::CardSize size = cardSize(17);
     deck::CardText text = deck::cardText(17);
     const RgbImage original = paintCard(fonts_, text, size);
     text.lines[0].text = "Muskat";
@@ -77,7 +79,7 @@ void PicturegenTexts::changedLineChangesOnlyTheTextRows() {
 }
 
 void PicturegenTexts::changedCharacterChangesOnlyTheCharacterRows() {
-    const deck::CardSize size = deck::cardSize(17);
+    const files::CardSize size = cardSize(17);
     deck::CardText text = deck::cardText(17);
     const RgbImage original = paintCard(fonts_, text, size);
     text.character = "ख";
@@ -88,7 +90,7 @@ void PicturegenTexts::changedCharacterChangesOnlyTheCharacterRows() {
 
 void PicturegenTexts::legendIsItsTablePainted() {
     const RgbImage legend = paintLegend(fonts_, deck::legendLines);
-    QVERIFY(jpegBytes(legend, 72) == readAsset("legend.jpg"));
+    QVERIFY(jpegBytes(legend, files::screenDotsPerInch) == readAsset("legend.jpg"));
 
     auto lines = deck::legendLines;
     lines[3].text = "Transkription";
