@@ -9,7 +9,7 @@ set -u
 bin=$1
 source_dir=$2
 here=$(dirname "$0")
-for part in checks wait x11_session x11_window launch; do . "$source_dir/tests/lib/$part.sh"; done
+for part in checks wait x11_session x11_window launch a11y_session; do . "$source_dir/tests/lib/$part.sh"; done
 skip() { echo "SKIP: $1"; exit 77; }
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); finish; }
 command -v orca >/dev/null || skip "orca is not installed"
@@ -22,46 +22,9 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 
 private_session
 x11_start
-session_bus_start
-export DBUS_SESSION_BUS_ADDRESS=$session_bus
-
-# The accessibility bus, announced on the session bus under the launcher's own name (asking the
-# bus for it would start a second launcher), and its registry.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-x11_pids+=($!)
-bus_launched() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for 10 "the accessibility bus" bus_launched || { cat "$work/bus.log"; finish; }
-setsid /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-x11_pids+=($!)
-
-# speech-dispatcher with Debian's settings, but one output module: the generic one, which writes
-# each utterance as one line to $spoken, in UTF-8 (it would cut an utterance after each of its
-# delimiters followed by a blank: its one delimiter is a control character no text holds). Its
-# audio goes to libao's null driver: no sound server is needed, and nothing is heard.
+a11y_bus_start
 spoken=$work/spoken
-: >"$spoken"
-mkdir -p "$work/speechd/modules"
-grep -vE '^[[:space:]]*(#|$)|^Include' /etc/speech-dispatcher/speechd.conf >"$work/speechd/speechd.conf"
-cat >>"$work/speechd/speechd.conf" <<CONF
-AddModule "tofile" "sd_generic" "tofile.conf"
-DefaultModule "tofile"
-AudioOutputMethod "libao"
-CONF
-cat >"$work/speechd/modules/tofile.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>'$spoken'"
-GenericDelimiters "$(printf '\001')"
-GenericMaxChunkLength 100000
-GenericLanguage "de" "de" "utf-8"
-AddVoice "de" "MALE1" "de"
-CONF
-printf 'default_driver=null\n' >"$HOME/.libao"
-setsid speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" >"$work/speechd.log" 2>&1 &
-x11_pids+=($!)
-wait_for 10 "speech-dispatcher's socket" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
-    { cat "$work/speechd.log" "$XDG_RUNTIME_DIR"/speech-dispatcher/log/*.log; finish; }
+speech_server_start "$spoken" de
 
 # A German locale of the test's own, for Orca's messages and its voice's language.
 mkdir "$work/locale"
