@@ -6,7 +6,8 @@ AnnouncementAccessible::AnnouncementAccessible(QWidget* window) : WindowPartAcce
 
 void AnnouncementAccessible::say(const QString& words) {
     words_ = words;
-    // Orca speaks a notification that becomes showing, by its name; each press is a new one.
+    // Orca speaks a notification as it becomes showing, by its name; Qt's UI Automation provider
+    // raises a change of a string value as a notification.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     QAccessibleValueChangeEvent said(this, words_);
