@@ -21,19 +21,7 @@ QList<QRadioButton*> radioPair(const QWidget* window) {
     return window->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
-RadioGroupAccessible::RadioGroupAccessible(QWidget* window) : window_(window) {}
-
-bool RadioGroupAccessible::isValid() const {
-    return !window_.isNull();
-}
-
-QObject* RadioGroupAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* RadioGroupAccessible::window() const {
-    return window_ ? window_->windowHandle() : nullptr;
-}
+RadioGroupAccessible::RadioGroupAccessible(QWidget* window) : WindowPartAccessible(window) {}
 
 QAccessibleInterface* RadioGroupAccessible::childAt(int x, int y) const {
     for (int i = 0; i < childCount(); ++i)
@@ -42,41 +30,37 @@ QAccessibleInterface* RadioGroupAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
-QAccessibleInterface* RadioGroupAccessible::parent() const {
-    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
-}
-
 QAccessibleInterface* RadioGroupAccessible::child(int index) const {
-    const QList<QRadioButton*> pair = window_ ? radioPair(window_) : QList<QRadioButton*>();
+    const QList<QRadioButton*> pair =
+        mainWindow() ? radioPair(mainWindow()) : QList<QRadioButton*>();
     return index >= 0 && index < pair.size() ? QAccessible::queryAccessibleInterface(pair[index])
                                              : nullptr;
 }
 
 int RadioGroupAccessible::childCount() const {
-    return window_ ? int(radioPair(window_).size()) : 0;
+    return mainWindow() ? int(radioPair(mainWindow()).size()) : 0;
 }
 
 int RadioGroupAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!window_ || !child)
+    if (!mainWindow() || !child)
         return -1;
-    return int(radioPair(window_).indexOf(qobject_cast<QRadioButton*>(child->object())));
+    return int(radioPair(mainWindow()).indexOf(qobject_cast<QRadioButton*>(child->object())));
 }
 
 QString RadioGroupAccessible::text(QAccessible::Text t) const {
     return t == QAccessible::Name ? groupName : QString();
 }
 
-void RadioGroupAccessible::setText(QAccessible::Text, const QString&) {}
-
 // The buttons and the labels beside them.
 QRect RadioGroupAccessible::rect() const {
     QRect area;
-    if (!window_)
+    const QWidget* window = mainWindow();
+    if (!window)
         return area;
-    const QList<QRadioButton*> pair = radioPair(window_);
+    const QList<QRadioButton*> pair = radioPair(window);
     for (const QRadioButton* button : pair)
         area |= onScreen(button);
-    for (const QLabel* label : window_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (const QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (pair.contains(label->buddy()))
             area |= onScreen(label);
     return area;
@@ -88,7 +72,7 @@ QAccessible::Role RadioGroupAccessible::role() const {
 
 QAccessible::State RadioGroupAccessible::state() const {
     QAccessible::State state;
-    state.invisible = !window_ || !window_->isVisible();
+    state.invisible = !mainWindow() || !mainWindow()->isVisible();
     return state;
 }
 
@@ -103,6 +87,11 @@ QAccessibleInterface* RadioAccessible::parent() const {
     auto* window = static_cast<WindowAccessible*>(
         QAccessible::queryAccessibleInterface(widget()->parentWidget()));
     return window->radioGroup();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+RadioAccessible::relations(QAccessible::Relation match) const {
+    return QAccessibleWidget::relations(QAccessible::Relation(match & ~QAccessible::Label));
 }
 
 QAccessible::State RadioAccessible::state() const {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "accessibility/window_part_accessible.h"
+
 #include <QAccessibleWidget>
 #include <QList>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace accessibility {
@@ -12,34 +13,30 @@ QList<QRadioButton*> radioPair(const QWidget* window);
 
 // The radio pair as one group on the bus, between the window and its two radio buttons. It has
 // no widget of its own: the pair lies on the window beside the other controls.
-class RadioGroupAccessible : public QAccessibleInterface {
+class RadioGroupAccessible : public WindowPartAccessible {
 public:
     explicit RadioGroupAccessible(QWidget* window);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-
-private:
-    QPointer<QWidget> window_;
 };
 
-// A radio button of the pair: as Qt presents one, but a member of the group.
+// A radio button of the pair: as Qt presents one, but a member of the group, and named by the
+// label beside it without being labelled by it (a screen reader takes a radio button's label for
+// its group's and would say the text twice).
 class RadioAccessible : public QAccessibleWidget {
 public:
     explicit RadioAccessible(QRadioButton* button);
 
     QAccessibleInterface* parent() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -1,5 +1,6 @@
 #include "accessibility/window_accessibility.h"
 
+#include "accessibility/announcement_accessible.h"
 #include "accessibility/image_accessible.h"
 #include "accessibility/radio_group_accessible.h"
 #include "accessibility/window_accessible.h"
@@ -28,6 +29,12 @@ void installAccessibility(const QMetaObject* windowClass) {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announce(QWidget* window, const QString& words) {
+    static_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window))
+        ->announcement()
+        ->say(words);
 }
 
 } // namespace accessibility

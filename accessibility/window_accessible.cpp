@@ -1,19 +1,26 @@
 #include "accessibility/window_accessible.h"
 
+#include "accessibility/announcement_accessible.h"
 #include "accessibility/radio_group_accessible.h"
 
 namespace accessibility {
 
 WindowAccessible::WindowAccessible(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
-      radioGroup_(QAccessible::registerAccessibleInterface(new RadioGroupAccessible(window))) {}
+      radioGroup_(QAccessible::registerAccessibleInterface(new RadioGroupAccessible(window))),
+      announcement_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(window))) {}
 
 WindowAccessible::~WindowAccessible() {
     QAccessible::deleteAccessibleInterface(radioGroup_);
+    QAccessible::deleteAccessibleInterface(announcement_);
 }
 
 QAccessibleInterface* WindowAccessible::radioGroup() const {
     return QAccessible::accessibleInterface(radioGroup_);
+}
+
+AnnouncementAccessible* WindowAccessible::announcement() const {
+    return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(announcement_));
 }
 
 QList<QAccessibleInterface*> WindowAccessible::children() const {
@@ -29,6 +36,7 @@ QList<QAccessibleInterface*> WindowAccessible::children() const {
             groupPlaced = true;
         }
     }
+    children.append(announcement());
     return children;
 }
 

@@ -3,8 +3,13 @@
 #include <QAccessibleWidget>
 
 namespace accessibility {
+class AnnouncementAccessible;
+}
 
-// The window as a window named by its title, whose radio pair stands in one group.
+namespace accessibility {
+
+// The window as a window named by its title, whose radio pair stands in one group, and which
+// says what a press of its prompt button changed (its last child).
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget* window);
@@ -15,11 +20,13 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
 
     QAccessibleInterface* radioGroup() const;
+    AnnouncementAccessible* announcement() const;
 
 private:
     QList<QAccessibleInterface*> children() const;
 
     QAccessible::Id radioGroup_;
+    QAccessible::Id announcement_;
 };
 
 } // namespace accessibility

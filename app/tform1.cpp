@@ -76,6 +76,9 @@ void TForm1::Button1Click() {
     app::runHandler([this] {
         prompt::pressPromptButton(prompt_, deck::programGenerator());
         describePromptView();
+        accessibility::announce(this, QString::fromStdString(prompt::pressAnnouncement(
+                                          Button1->text().toStdString(),
+                                          ImageA->accessibleDescription().toStdString())));
     });
 }
 

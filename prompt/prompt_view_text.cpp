@@ -92,4 +92,8 @@ std::string promptViewText(std::optional<int> cardNumber, VisiblePart part) {
     return cardNumber ? cardText(*cardNumber, part) : legendText(part);
 }
 
+std::string pressAnnouncement(std::string_view caption, std::string_view viewText) {
+    return std::string(caption) + ". " + std::string(viewText);
+}
+
 } // namespace prompt

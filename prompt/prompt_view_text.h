@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace prompt {
 
@@ -20,5 +21,9 @@ VisiblePart visiblePart(bool covered, PromptMode mode);
 // legend card), each named as the legend names it, joined by "; ". Nothing of a covered part
 // is said.
 std::string promptViewText(std::optional<int> cardNumber, VisiblePart part);
+
+// What a screen reader says after a press of the prompt button: the button's new caption, then
+// what the prompt view now shows (promptViewText).
+std::string pressAnnouncement(std::string_view caption, std::string_view viewText);
 
 } // namespace prompt

@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The words for a card (or, with none, the legend card) as the prompt view should say them.
@@ -51,6 +55,8 @@ private slots:
     void labelsAndTheirControlsAreRelated_data();
     void labelsAndTheirControlsAreRelated();
     void radioPairIsAGroup();
+    void eachPressIsAnnouncedWithTheWordsShown_data();
+    void eachPressIsAnnouncedWithTheWordsShown();
     void promptViewSaysWhatIsVisibleThroughWholeCycles_data();
     void promptViewSaysWhatIsVisibleThroughWholeCycles();
     void repeatedCardIsSaidAgain();
@@ -235,24 +241,30 @@ void TestWindowAccessibility::picturesAreImagesWithTheirDescriptions() {
 void TestWindowAccessibility::labelsAndTheirControlsAreRelated_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("radio");
     const std::pair<const char*, const char*> pairs[] = {
         {"Label4", "CheckBox2"},     {"Label5", "CheckBox3"},    {"Label6", "CheckBox4"},
         {"Label7", "CheckBox5"},     {"Label12", "CheckBox1"},   {"Label8", "CheckBox7"},
         {"Label10", "RadioButton1"}, {"Label9", "RadioButton2"},
     };
     for (const auto& [label, control] : pairs)
-        QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(control);
+        QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(control)
+                             << QByteArray(control).startsWith("Radio");
 }
 
 void TestWindowAccessibility::labelsAndTheirControlsAreRelated() {
     QFETCH(QString, label);
     QFETCH(QString, control);
+    QFETCH(bool, radio);
     QAccessibleInterface* labelIface = accessible(label.toLatin1());
     QAccessibleInterface* controlIface = accessible(control.toLatin1());
 
+    // A screen reader takes a radio button's label for its group's: the radio buttons are named
+    // by their labels, not labelled by them, and the group has a name of its own.
     const auto labelledBy = controlIface->relations(QAccessible::Label);
-    QCOMPARE(labelledBy.size(), 1);
-    QCOMPARE(labelledBy.front().first, labelIface);
+    QCOMPARE(labelledBy.size(), radio ? 0 : 1);
+    if (!radio)
+        QCOMPARE(labelledBy.front().first, labelIface);
     const auto labelFor = labelIface->relations(QAccessible::Labelled);
     QCOMPARE(labelFor.size(), 1);
     QCOMPARE(labelFor.front().first, controlIface);
@@ -288,6 +300,100 @@ void TestWindowAccessibility::radioPairIsAGroup() {
     QVERIFY(form->RadioButton2->isChecked());
     QVERIFY(second->state().checked);
     QVERIFY(!first->state().checked);
+}
+
+namespace {
+
+// What a screen reader is told by the program's own notification: on Linux the name it has when
+// it becomes showing, on Windows the string value change Qt raises as a notification.
+struct Announcements {
+    QStringList shownNames;
+    QStringList stringValues;
+};
+Announcements* heard = nullptr;
+
+void recordAnnouncement(QAccessibleEvent* event) {
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (!heard || !source || source->role() != QAccessible::Notification)
+        return;
+    if (event->type() == QAccessible::ObjectShow)
+        heard->shownNames << source->text(QAccessible::Name);
+    if (event->type() == QAccessible::ValueChanged) {
+        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (value.typeId() == QMetaType::QString)
+            heard->stringValues << value.toString();
+    }
+}
+
+} // namespace
+
+void TestWindowAccessibility::eachPressIsAnnouncedWithTheWordsShown_data() {
+    QTest::addColumn<bool>("showCharacter");
+    QTest::newRow("character") << true;
+    QTest::newRow("explanation") << false;
+}
+
+void TestWindowAccessibility::eachPressIsAnnouncedWithTheWordsShown() {
+    QFETCH(bool, showCharacter);
+    using prompt::VisiblePart;
+    (showCharacter ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
+    deck::programGenerator() = deck::RandomGenerator(46e6);
+    deck::RandomGenerator mirror(46e6);
+    const deck::TickStates ticks{true, false, true, false, false, false};
+
+#ifdef Q_OS_WIN
+    // A screen reader's first question to the window, which switches Qt's accessibility on.
+    // (UiaRootObjectId: MinGW's uiautomationcoreapi.h does not compile as C++.)
+    const LPARAM uiaRootObjectId = -25;
+    SendMessageW(reinterpret_cast<HWND>(form->winId()), WM_GETOBJECT, 0, uiaRootObjectId);
+#endif
+    if (!QAccessible::isActive())
+        QSKIP("No screen reader can switch accessibility on here (Qt's offscreen platform); "
+              "e2e_screen_reader hears the announcements from Orca");
+
+    Announcements announcements;
+    heard = &announcements;
+    const QAccessible::UpdateHandler platform =
+        QAccessible::installUpdateHandler(recordAnnouncement);
+    QStringList expected;
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        const int card = *deck::drawCard(ticks, mirror);
+        const auto words = [](const char* caption, int card, VisiblePart part) {
+            return QString::fromStdString(
+                prompt::pressAnnouncement(caption, prompt::promptViewText(card, part)));
+        };
+        form->Button1->click();
+        expected << words("Vorgabe erläutern", card,
+                          showCharacter ? VisiblePart::UpperPart : VisiblePart::LowerPart);
+        // Never a word of the covered half.
+        const std::string_view character = deck::cardText(card).character;
+        const QString characterText =
+            QString::fromUtf8(character.data(), qsizetype(character.size()));
+        const QString asked = announcements.stringValues.value(2 * cycle);
+        if (showCharacter)
+            QCOMPARE(asked, QStringLiteral("Vorgabe erläutern. Zeichen: ") + characterText);
+        else
+            QVERIFY2(!asked.contains(characterText) &&
+                         asked.contains(QStringLiteral("Transkription")),
+                     qPrintable(asked));
+        form->Button1->click();
+        expected << words("Neue Vorgabe", card, VisiblePart::Whole);
+    }
+    QAccessible::installUpdateHandler(platform);
+    heard = nullptr;
+
+    // Once per press, the same words on both systems, and the focus never left the button.
+    QCOMPARE(announcements.shownNames, expected);
+    QCOMPARE(announcements.stringValues, expected);
+    QVERIFY(form->Button1->hasFocus());
+
+    // The notification is the window's last child, with nothing on screen.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* notification = window->child(window->childCount() - 1);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent(), window);
+    QCOMPARE(notification->text(QAccessible::Name), expected.back());
+    QVERIFY(notification->rect().isEmpty());
 }
 
 void TestWindowAccessibility::promptViewSaysWhatIsVisibleThroughWholeCycles_data() {

@@ -173,9 +173,11 @@ for text, role in LABELS.items():
     check(text + " labels its control", len(targets) == 1 and targets[0].getRole() == role
           and targets[0].name == text, [(t.name, t.getRoleName()) for t in targets])
     if targets:
+        # A radio button labelled by its own label would have it read as its group's label too.
         back = related(targets[0], pyatspi.RELATION_LABELLED_BY)
-        check(text + " control is labelled by it", [b.name for b in back] == [labels[0].name],
-              [b.name for b in back])
+        wanted = [] if role == pyatspi.ROLE_RADIO_BUTTON else [labels[0].name]
+        check(text + " control is labelled by it" if wanted else text + " radio button is not",
+              [b.name for b in back] == wanted, [b.name for b in back])
 
 radios = [n for n in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]
 groups = {(r.parent.getRole(), r.parent.name) for r in radios}
