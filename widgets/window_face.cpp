@@ -3,15 +3,23 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <array>
+
 namespace widgets {
 
 bool loadWindowFace() {
-    // Registered after the system's fonts, the carried strikes take the place of any of the same
+    // Registered after the system's fonts, the carried faces take the place of any of the same
     // family and size the system has.
-    static int face = -1;
-    if (face < 0 || QFontDatabase::applicationFontFamilies(face).isEmpty())
-        face = QFontDatabase::addApplicationFont(QStringLiteral(":/face/ms_sans_serif.ttf"));
-    return face >= 0;
+    static std::array<int, 2> faces{-1, -1};
+    const std::array<QString, 2> files{QStringLiteral(":/face/ms_sans_serif.ttf"),
+                                       QStringLiteral(":/face/liberation_sans_bold.ttf")};
+    bool loaded = true;
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        if (faces[face] < 0 || QFontDatabase::applicationFontFamilies(faces[face]).isEmpty())
+            faces[face] = QFontDatabase::addApplicationFont(files[face]);
+        loaded = loaded && faces[face] >= 0;
+    }
+    return loaded;
 }
 
 } // namespace widgets
