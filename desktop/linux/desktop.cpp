@@ -24,10 +24,8 @@ void prepareSession() {
 }
 
 void connectToDesktop(const std::function<void()>& connect) {
-    {
-        const DesktopCheck check;
-        connect();
-    }
+    const DesktopCheck check;
+    connect();
     requireDrawableScreen();
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/linux/desktop_check.h"
 
+#include "desktop/linux/session_setup.h"
 #include "desktop/start_refusal.h"
 
 #include <QGuiApplication>
@@ -80,7 +81,8 @@ void DesktopCheck::handle(QtMsgType type, const QMessageLogContext& context, con
             endRefused(Refusal::Platform, chosenPlatform());
         endRefused(Refusal::Desktop);
     }
-    heldMessages.push_back({type, QByteArray(context.category), text});
+    if (!text.contains(QLatin1String("'") + QLatin1String(folderWithoutRoom) + '/'))
+        heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
 void requireDrawableScreen() {

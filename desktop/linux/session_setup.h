@@ -32,8 +32,8 @@ struct SessionSetup {
 // Where no runtime folder can be used as it is, Qt is given one that cannot be made, and for the
 // temporary folder it then falls back to make one in, an existing folder in which nothing can be
 // made: Qt goes without a runtime folder, as the program can.
-inline constexpr char unmakeableRuntimeFolder[] = "/proc/self/no-runtime-folder";
-inline constexpr char folderWithoutRoom[] = "/proc/self";
+inline constexpr char folderWithoutRoom[] = "/proc";
+inline constexpr char unmakeableRuntimeFolder[] = "/proc/no-runtime-folder";
 
 // With an X display offered the window goes through X (under Wayland: XWayland), where the
 // window manager draws a frame that honours the fixed size and the program may centre itself;
