@@ -3,7 +3,7 @@
 #include "sample_files.h"
 
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QtTest>
 
 #include <set>
@@ -11,7 +11,9 @@
 using namespace pictures;
 
 // The reduced decoding of every built-in JPEG against libjpeg-turbo's own command-line decoder,
-// which nobody here wrote: `djpeg -colors 236 -dither fs` quantises in two passes by default.
+// which nobody here wrote: `djpeg -colors 236 -dither fs` quantises in two passes by default. Its
+// pictures are made on the build machine before this test (djpeg_references.sh), in the folder
+// VARNOLIX_DJPEG_REFERENCES.
 
 namespace {
 
@@ -70,13 +72,10 @@ void ReducedColours::sameAsDjpeg_data() {
 
 void ReducedColours::sameAsDjpeg() {
     QFETCH(QString, file);
-    QProcess djpeg;
-    djpeg.start(QStringLiteral("djpeg"),
-                {QStringLiteral("-colors"), QStringLiteral("236"), QStringLiteral("-dither"),
-                 QStringLiteral("fs"), QStringLiteral("-ppm"), sourcePath(file)});
-    QVERIFY2(djpeg.waitForFinished(30000), "djpeg (libjpeg-turbo-progs) did not run");
-    QCOMPARE(djpeg.exitCode(), 0);
-    const RgbImage reference = fromPpm(djpeg.readAllStandardOutput());
+    QFile djpeg(qEnvironmentVariable("VARNOLIX_DJPEG_REFERENCES") + u'/' +
+                QString(file).replace(u'/', u'_') + QStringLiteral(".ppm"));
+    QVERIFY2(djpeg.open(QIODevice::ReadOnly), qPrintable(djpeg.fileName()));
+    const RgbImage reference = fromPpm(djpeg.readAll());
 
     const RgbImage reduced = decodeJpegReduced(bytes(sourceFile(file)));
     QCOMPARE(reduced.width, reference.width);
