@@ -24,6 +24,12 @@ fonts_read() { # fonts_read <trace>: the system's font files, font configuration
         grep -v ' = -1 '
 }
 
+# LeakSanitizer cannot run under a tracer; the other real-window tests check for leaks.
+sanitizer=()
+if ldd "$bin" | grep -q libasan; then
+    policy "leaks are not checked under strace: LeakSanitizer does not run under a tracer"
+    sanitizer=(ASAN_OPTIONS=detect_leaks=0)
+fi
 runner=(strace -f -qq -o "$work/trace" -e trace=%file,ftruncate,fchmod,fchown,fsetxattr,fremovexattr)
 mkdir -m 0755 "$work/open-runtime"
 # A home of the trainer's own: the window manager keeps its log in the session's.
@@ -36,7 +42,7 @@ for case in "the session's runtime folder" "XDG_RUNTIME_DIR unset" "XDG_RUNTIME_
     *others*) settings=(XDG_RUNTIME_DIR="$work/open-runtime") ;;
     *) settings=() ;;
     esac
-    launch ${settings[@]+"${settings[@]}"} HOME="$work/trainer-home"
+    launch ${settings[@]+"${settings[@]}"} HOME="$work/trainer-home" ${sanitizer[@]+"${sanitizer[@]}"}
     wait_for_x_window "$work/start.png"
     wmctrl -ic "$wid"
     expect_exit "closing with $case"
