@@ -89,7 +89,9 @@ void requireDrawableScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         endRefused(Refusal::Screen, QGuiApplication::platformName().toStdString());
-    if (!windowsCanBeDrawn())
+    // Tried where a screen has the few bits that Qt's platforms were seen to lack a pixel format
+    // for: the trial gives a Wayland compositor a buffer of its own to see.
+    if (screen->depth() <= 8 && !windowsCanBeDrawn())
         endRefused(Refusal::Drawing, std::to_string(screen->depth()));
 }
 

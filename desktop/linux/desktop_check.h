@@ -26,8 +26,8 @@ private:
 };
 
 // Once the application object exists, while the check lives: ends the program with its line where
-// the platform offers no screen or the screen no pixel format Qt can draw a window in (an X screen
-// of 8 bits per pixel).
+// the platform offers no screen, or a screen of 8 bits per pixel or less with no pixel format Qt
+// can draw a window in (an X screen of 8 bits).
 void requireDrawableScreen();
 
 } // namespace desktop
