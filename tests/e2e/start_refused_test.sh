@@ -52,11 +52,17 @@ refused "no display and the platform bogus" \
     env -u DISPLAY QT_QPA_PLATFORM=bogus
 
 # Limits on processes hold for users without the privilege to pass them: as root the trainer
-# runs as nobody for these.
+# runs as nobody for these, from a copy that nobody may run wherever the build lies (the program
+# carries all it shows).
 as_user=()
 if [ "$(id -u)" == 0 ]; then
     command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed"; exit 77; }
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    copy=$(mktemp -d)
+    x11_stop_first+=("rm -rf $copy")
+    chmod 755 "$copy"
+    cp "$bin" "$copy/varnolix"
+    bin=$copy/varnolix
 fi
 thread_line="varnolix: Das System verweigert dem Programm einen Thread – Qt braucht mehrere (Grenze für Prozesse oder Speicher?)."
 limits=(--nproc=1 --nproc=2 --as=100000000)
