@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdlib>
 #include <string>
 
 #include <sys/socket.h>
