@@ -19,8 +19,9 @@ Qt::WindowFlags fixedDialogFrame();
 void prepareSession();
 
 // Runs `connect`, which makes the application object and with it the connection to the desktop.
-// Where no desktop can be reached, the program says so in one line and ends with exit code 1
-// instead of Qt's abort and core dump.
+// Where no desktop can be reached, or the system refuses what Qt needs to show the window (its
+// platform, a screen, a pixel format to draw in, a thread, memory), the program says so in one
+// line and ends with exit code 1 instead of Qt's abort, a core dump or a black window.
 void connectToDesktop(const std::function<void()>& connect);
 
 // The main window, before it is first shown: centred on the primary screen by its outer size

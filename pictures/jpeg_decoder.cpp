@@ -50,7 +50,8 @@ public:
         return true;
     }
 
-    bool start() {
+    // With `reduced`, libjpeg's first pass over the whole picture chooses the palette here.
+    bool start(bool reduced = false) {
         if (setjmp(trap_.jump))
             return false;
         cinfo_.scale_num = 1;
@@ -58,7 +59,10 @@ public:
         cinfo_.out_color_space = JCS_RGB;
         cinfo_.dct_method = JDCT_ISLOW;
         cinfo_.do_fancy_upsampling = TRUE;
-        cinfo_.quantize_colors = FALSE;
+        cinfo_.quantize_colors = reduced ? TRUE : FALSE;
+        cinfo_.desired_number_of_colors = reducedColourCount;
+        cinfo_.two_pass_quantize = TRUE;
+        cinfo_.dither_mode = JDITHER_FS;
         jpeg_start_decompress(&cinfo_);
         return true;
     }
@@ -68,9 +72,22 @@ public:
         if (setjmp(trap_.jump))
             return false;
         const std::size_t stride = std::size_t{cinfo_.output_width} * 3;
+        // A reduced picture comes as palette indices, one row at a time in libjpeg's own memory.
+        JSAMPARRAY indices =
+            cinfo_.quantize_colors
+                ? (*cinfo_.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo_), JPOOL_IMAGE,
+                                              cinfo_.output_width, 1)
+                : nullptr;
         while (cinfo_.output_scanline < cinfo_.output_height) {
             JSAMPROW row = rows + cinfo_.output_scanline * stride;
-            jpeg_read_scanlines(&cinfo_, &row, 1);
+            if (!indices) {
+                jpeg_read_scanlines(&cinfo_, &row, 1);
+                continue;
+            }
+            jpeg_read_scanlines(&cinfo_, indices, 1);
+            for (JDIMENSION x = 0; x < cinfo_.output_width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    row[x * 3 + c] = cinfo_.colormap[c][indices[0][x]];
         }
         jpeg_finish_decompress(&cinfo_);
         return true;
@@ -104,18 +121,30 @@ JpegSize readJpegSize(std::span<const unsigned char> file) {
     return jpeg.checkedSize();
 }
 
-RgbImage decodeJpeg(std::span<const unsigned char> file) {
+namespace {
+
+RgbImage decodeJpegTo(std::span<const unsigned char> file, bool reduced) {
     Decompression jpeg(file);
     if (!jpeg.readHeader())
         jpeg.fail();
     jpeg.checkedSize();
-    if (!jpeg.start())
+    if (!jpeg.start(reduced))
         jpeg.fail();
     RgbImage image{jpeg.outputWidth(), jpeg.outputHeight(), {}};
     image.rgb.resize(std::size_t(image.width) * std::size_t(image.height) * 3);
     if (!jpeg.readRows(image.rgb.data()))
         jpeg.fail();
     return image;
+}
+
+} // namespace
+
+RgbImage decodeJpeg(std::span<const unsigned char> file) {
+    return decodeJpegTo(file, false);
+}
+
+RgbImage decodeJpegReduced(std::span<const unsigned char> file) {
+    return decodeJpegTo(file, true);
 }
 
 } // namespace pictures

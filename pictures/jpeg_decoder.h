@@ -20,4 +20,12 @@ JpegSize readJpegSize(std::span<const unsigned char> file);
 // Throws PictureError ("JPEG error #N") when libjpeg gives up.
 RgbImage decodeJpeg(std::span<const unsigned char> file);
 
+// The colours a JPEG keeps on a screen of 8 bits per pixel or less: the 256 of its palette less
+// the 20 that Windows reserves for itself.
+inline constexpr int reducedColourCount = 236;
+
+// As decodeJpeg, then reduced to reducedColourCount colours by libjpeg's two-pass quantiser with
+// Floyd-Steinberg dithering; each pixel is given as the RGB of its palette entry.
+RgbImage decodeJpegReduced(std::span<const unsigned char> file);
+
 } // namespace pictures

@@ -38,9 +38,11 @@ QImage toImage(const RgbImage& decoded) {
     return image;
 }
 
-QImage decode(PictureKind kind, const QByteArray& file) {
-    return toImage(kind == PictureKind::Jpeg ? decodeJpeg(bytesOf(file))
-                                             : decodeBmp(bytesOf(file)));
+QImage decode(PictureKind kind, const QByteArray& file, ScreenColours screen) {
+    if (kind == PictureKind::Bitmap)
+        return toImage(decodeBmp(bytesOf(file)));
+    return toImage(screen == ScreenColours::Palette ? decodeJpegReduced(bytesOf(file))
+                                                    : decodeJpeg(bytesOf(file)));
 }
 
 } // namespace
@@ -51,13 +53,15 @@ Picture::Picture(const Picture& other) : data_(other.data_) {}
 Picture::~Picture() = default;
 
 Picture::Picture(Picture&& other) noexcept
-    : data_(std::move(other.data_)), decoded_(std::move(other.decoded_)), canvas_(other.canvas_) {
+    : data_(std::move(other.data_)), decoded_(std::move(other.decoded_)),
+      decodedFor_(other.decodedFor_), canvas_(other.canvas_) {
     canvas_.picture_ = this;
 }
 
 Picture& Picture::operator=(Picture&& other) noexcept {
     data_ = std::move(other.data_);
     decoded_ = std::move(other.decoded_);
+    decodedFor_ = other.decodedFor_;
     canvas_ = other.canvas_;
     canvas_.picture_ = this;
     return *this;
@@ -100,7 +104,7 @@ bool Picture::isEmpty() const {
     return width() == 0 || height() == 0;
 }
 
-const QImage& Picture::pixels() const {
+const QImage& Picture::pixels(ScreenColours screen) const {
     static const QImage none;
     if (!data_)
         return none;
@@ -110,9 +114,13 @@ const QImage& Picture::pixels() const {
         throw PictureError(*data_->failure);
     // A card's pixels go with the copy that shows it and leave with it.
     QImage& cache = data_->kind == PictureKind::Bitmap ? data_->bitmapPixels : decoded_;
+    if (data_->kind == PictureKind::Jpeg && decodedFor_ != screen) {
+        decoded_ = QImage();
+        decodedFor_ = screen;
+    }
     if (cache.isNull()) {
         try {
-            cache = decode(data_->kind, data_->file);
+            cache = decode(data_->kind, data_->file, screen);
         } catch (const PictureError& error) {
             data_->failure = error.what();
             throw;

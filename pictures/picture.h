@@ -11,6 +11,14 @@ namespace pictures {
 
 enum class PictureKind { None, Jpeg, Bitmap };
 
+// The colours of the screen a picture is shown on: a screen of 8 bits per pixel or less shows a
+// JPEG reduced to a palette of its own (the bitmaps as they are).
+enum class ScreenColours { Full, Palette };
+
+inline ScreenColours screenColoursFor(int bitsPerPixel) {
+    return bitsPerPixel <= 8 ? ScreenColours::Palette : ScreenColours::Full;
+}
+
 // A JPEG or a 24-bit bitmap. Copies share their data; the pixels are decoded on first use
 // and kept; the first drawing on a copy gives it its own pixels, so the source never changes.
 class Picture {
@@ -36,8 +44,10 @@ public:
     // Decoded pixels (Format_RGB32), decoding on first call. A JPEG's are kept by this picture
     // until it changes (a copy decodes for itself, so holders never shown hold none); a
     // bitmap's are decoded once and kept for all copies.
+    // For ScreenColours::Palette a JPEG is decoded reduced (decodeJpegReduced); a JPEG's pixels are
+    // decoded again when asked for other colours than last time.
     // Throws PictureError ("JPEG error #N"); a failed decode is remembered and not tried again.
-    const QImage& pixels() const;
+    const QImage& pixels(ScreenColours screen = ScreenColours::Full) const;
     // Whether decoding was tried and failed (for this picture or any copy sharing its data).
     bool decodeFailed() const;
     // The canvas for drawing on this picture.
@@ -54,6 +64,7 @@ private:
 
     std::shared_ptr<Data> data_;
     mutable QImage decoded_;
+    mutable ScreenColours decodedFor_ = ScreenColours::Full;
     Canvas canvas_{this};
 };
 

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResource>
+#include <QScreen>
 
 namespace widgets {
 
@@ -75,7 +76,7 @@ void TImage::paintEvent(QPaintEvent* event) {
         return;
     const QImage* pixels = nullptr;
     try {
-        pixels = &picture_.pixels();
+        pixels = &picture_.pixels(pictures::screenColoursFor(screen()->depth()));
     } catch (const pictures::PictureError& error) {
         reportFailure(error);
         return;

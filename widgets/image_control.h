@@ -8,7 +8,8 @@
 namespace widgets {
 
 // An image control: shows its picture at natural size from its top-left corner (clipped),
-// or, with stretch set, over its whole area by dropping or repeating whole rows and columns.
+// or, with stretch set, over its whole area by dropping or repeating whole rows and columns; a
+// JPEG in the reduced colours of its screen where that has 8 bits per pixel or less.
 // A press captures the pointer until its button is released; positions are control pixels
 // and may lie outside the control while captured. Moves are reported with or without a
 // button held. A picture that cannot be read or decoded shows nothing; its error is reported

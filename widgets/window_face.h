@@ -8,8 +8,12 @@ namespace widgets {
 // for high DPI has only the strikes of 120 dots per inch).
 inline constexpr char windowFaceFamily[] = "MS Sans Serif";
 
-// Makes the carried face known to Qt, once per application object; the window's labels ask for
-// it by family. Needs the application object. False when the face could not be loaded.
+// The prompt button's face, Liberation Sans Bold (fonts-liberation2), is carried as well, so
+// that the program never looks for a font of the system's: on Linux that lookup can start
+// fontconfig's cache.
+
+// Makes the carried faces known to Qt, once per application object; the window's controls ask
+// for them by family. Needs the application object. False when a face could not be loaded.
 bool loadWindowFace();
 
 } // namespace widgets

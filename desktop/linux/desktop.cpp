@@ -5,6 +5,7 @@
 #include "desktop/linux/session_setup.h"
 #include "desktop/linux/x11_window_destroyed.h"
 #include "desktop/normal_state.h"
+#include "desktop/start_refusal.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ Qt::WindowFlags fixedDialogFrame() {
 }
 
 void prepareSession() {
+    watchForRefusals();
     setUpSession();
     useWindowFontsOnly();
 }
@@ -24,6 +26,7 @@ void prepareSession() {
 void connectToDesktop(const std::function<void()>& connect) {
     const DesktopCheck check;
     connect();
+    requireDrawableScreen();
 }
 
 void adoptMainWindow(QWidget* window) {

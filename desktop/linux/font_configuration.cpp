@@ -4,18 +4,23 @@
 
 namespace desktop {
 
+namespace {
+
+// Hinted as the system's configuration asks on Debian: lightly, vertically only.
+constexpr char slightHinting[] = R"(<fontconfig><match target="pattern">
+<edit name="hintstyle" mode="append"><const>hintslight</const></edit></match></fontconfig>)";
+
+} // namespace
+
 bool useOnlyFontFiles(const std::vector<std::string>& files) {
     FcConfig* config = FcConfigCreate();
     if (!config)
         return false;
-    bool complete = !files.empty();
+    bool complete = FcConfigParseAndLoadFromMemory(
+        config, reinterpret_cast<const FcChar8*>(slightHinting), FcFalse);
     for (const std::string& file : files)
         complete = complete &&
                    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
-    // Hinted as the system's configuration asks on Debian: lightly, vertically only.
-    if (FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication); complete && faces)
-        for (int face = 0; face < faces->nfont; ++face)
-            FcPatternAddInteger(faces->fonts[face], FC_HINT_STYLE, FC_HINT_SLIGHT);
     complete = complete && FcConfigSetCurrent(config);
     // The current configuration holds its own reference.
     FcConfigDestroy(config);
@@ -23,7 +28,7 @@ bool useOnlyFontFiles(const std::vector<std::string>& files) {
 }
 
 bool useWindowFontsOnly() {
-    return useOnlyFontFiles({captionFontFile});
+    return useOnlyFontFiles({});
 }
 
 } // namespace desktop

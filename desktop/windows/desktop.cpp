@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 #include "desktop/normal_state.h"
+#include "desktop/start_refusal.h"
 #include "desktop/windows/font_engine.h"
 #include "desktop/windows/screen_centring.h"
 #include "desktop/windows/stop_box.h"
@@ -18,8 +19,10 @@ Qt::WindowFlags fixedDialogFrame() {
 }
 
 // Windows has one desktop: what is chosen before the application object is made is how Qt draws
-// the fonts and the system's box for the program's errors.
+// the fonts and the system's box for the program's errors; a refused thread or memory ends the
+// start with its line, as on Linux.
 void prepareSession() {
+    watchForRefusals();
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     if (const auto platform = platformWithFreeTypeFonts(
             asked.isNull() ? std::nullopt : std::optional<std::string>(asked.toStdString())))

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// The fonts the window is drawn with, in a process given only the caption's face besides the
-// carried window face and in one that falls back to the system's configuration because the file
+// The fonts the window is drawn with, in a process that knows only the faces the program carries
+// and in one that falls back to the system's configuration because the file
 // is missing or no font.
 // Fontconfig is set once per process, before the application object: each case starts this
 // program again as a probe.
@@ -102,14 +102,12 @@ private slots:
 };
 
 void TestFontConfiguration::fontsOfTheWindow_data() {
-    const QString captionFace = desktop::captionFontFile;
     const QString notAFont = qEnvironmentVariable("VARNOLIX_SOURCE_DIR") + "/assets/legend.jpg";
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("ownConfiguration");
 
-    QTest::newRow("the caption's face: only it and the carried face are known")
-        << QStringList{captionFace} << true;
-    QTest::newRow("caption face missing: the system's fonts")
+    QTest::newRow("no font file: only the carried faces are known") << QStringList{} << true;
+    QTest::newRow("a font file missing: the system's fonts")
         << QStringList{missingFile()} << false;
     QTest::newRow("a file that holds no font: the system's fonts")
         << QStringList{notAFont} << false;
@@ -151,7 +149,7 @@ void TestFontConfiguration::windowLooksAsWithTheSystemFonts_data() {
 // Every pixel, the button caption's hinting included.
 void TestFontConfiguration::windowLooksAsWithTheSystemFonts() {
     QFETCH(int, ratio);
-    const QMap<QString, QString> own = probed({desktop::captionFontFile}, ratio);
+    const QMap<QString, QString> own = probed({}, ratio);
     const QMap<QString, QString> system = probed({missingFile()}, ratio);
     QCOMPARE(own["own"], "1");
     QCOMPARE(system["own"], "0");

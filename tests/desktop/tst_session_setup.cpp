@@ -10,6 +10,8 @@ class TestSessionSetup : public QObject {
 private slots:
     void choosesPlatformAndBus_data();
     void choosesPlatformAndBus();
+    void givesQtARuntimeFolderItNeedNotMake_data();
+    void givesQtARuntimeFolderItNeedNotMake();
 };
 
 using Text = std::optional<std::string>;
@@ -52,6 +54,45 @@ void TestSessionSetup::choosesPlatformAndBus() {
                                                                   .runtimeDir = "/run/user/1000",
                                                                   .runtimeBusExists = runtimeBus});
     QCOMPARE(setup.qpaPlatform, platform);
+    QCOMPARE(setup.sessionBus, bus);
+}
+
+// Qt makes a runtime folder that is missing and resets the mode of one that others may use, and
+// leaves it behind; without one it would make /tmp/runtime-<user>.
+void TestSessionSetup::givesQtARuntimeFolderItNeedNotMake_data() {
+    QTest::addColumn<bool>("fromSession");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<Text>("runtimeDir");
+    QTest::addColumn<Text>("tempDir");
+    QTest::addColumn<Text>("bus");
+
+    const Text none;
+    QTest::newRow("the session's folder, as it is")
+        << true << true << none << none << Text("unix:path=/run/user/1000/bus");
+    QTest::newRow("the session names none that can be used: the system's")
+        << false << true << Text("/run/user/1000") << none << Text("unix:path=/run/user/1000/bus");
+    QTest::newRow("neither the session's nor the system's: one that cannot be made")
+        << false << false << Text(desktop::unmakeableRuntimeFolder)
+        << Text(desktop::folderWithoutRoom)
+        << Text(std::string("unix:path=") + desktop::unmakeableRuntimeFolder + "/bus");
+}
+
+void TestSessionSetup::givesQtARuntimeFolderItNeedNotMake() {
+    QFETCH(bool, fromSession);
+    QFETCH(bool, usable);
+    QFETCH(Text, runtimeDir);
+    QFETCH(Text, tempDir);
+    QFETCH(Text, bus);
+    const desktop::SessionSetup setup =
+        desktop::sessionSetupFor({.qpaPlatform = Text(),
+                                  .display = Text(":0"),
+                                  .sessionBus = Text(),
+                                  .runtimeDir = "/run/user/1000",
+                                  .runtimeDirFromSession = fromSession,
+                                  .runtimeDirUsable = usable,
+                                  .runtimeBusExists = false});
+    QCOMPARE(setup.runtimeDir, runtimeDir);
+    QCOMPARE(setup.tempDir, tempDir);
     QCOMPARE(setup.sessionBus, bus);
 }
 

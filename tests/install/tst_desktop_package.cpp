@@ -119,8 +119,7 @@ void TestDesktopPackage::dependsOnWhatTheProgramNeedsAtRunTime_data() {
     for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo",
                                 "libfontconfig1", "libstdc++6", "libc6"})
         QTest::newRow(library) << library;
-    // Loaded by name at run time (the window's face is built in).
-    QTest::newRow("button face") << "fonts-liberation2";
+    // Loaded by name at run time (the window's two faces are built in).
     QTest::newRow("platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("Wayland platform plugin") << "qt6-wayland";
 }

@@ -62,12 +62,13 @@ session_bus_start() {
 
 # Starts Xvfb alone; x11_start adds the window manager. With $x11_resources set (as printf reads
 # it), the server keeps them as a desktop session's settings daemon would have set them: it is
-# told not to reset when its last client leaves, which would clear them.
+# told not to reset when its last client leaves, which would clear them. The screen has
+# $x11_depth bits per pixel (24 unless set) and the server takes the options in $x11_options.
 x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    local options=()
-    [ -z "${x11_resources:-}" ] || options=(-noreset)
-    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x24" -nolisten tcp "${options[@]}" \
+    local options=(${x11_options[@]+"${x11_options[@]}"})
+    [ -z "${x11_resources:-}" ] || options+=(-noreset)
+    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x${x11_depth:-24}" -nolisten tcp ${options[@]+"${options[@]}"} \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x11_pids+=($!)
     until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
