@@ -1,6 +1,6 @@
 #include "app/tform1.h"
 
-#include "accessibility/window_accessibility.h"
+#include "accessibility/accessibility.h"
 #include "app/handler_boundary.h"
 #include "deck/categories.h"
 #include "deck/random_generator.h"

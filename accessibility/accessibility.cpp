@@ -1,4 +1,4 @@
-#include "accessibility/window_accessibility.h"
+#include "accessibility/accessibility.h"
 
 #include "accessibility/announcement_accessible.h"
 #include "accessibility/image_accessible.h"
