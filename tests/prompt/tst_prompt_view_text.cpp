@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <optional>
+#include <vector>
+
 using prompt::VisiblePart;
 
 Q_DECLARE_METATYPE(VisiblePart)
@@ -19,6 +22,7 @@ private slots:
     void saysWhatIsVisible();
     void coverDecidesThePart();
     void coveredPartIsNeverSaid();
+    void noSeparatorIsSaidAsAWord();
 };
 
 void PromptViewText::saysWhatIsVisible_data() {
@@ -88,6 +92,21 @@ void PromptViewText::coveredPartIsNeverSaid() {
                      qPrintable(lower));
         QCOMPARE(whole, upper + QStringLiteral(". ") + lower);
     }
+}
+
+// Orca and speech-dispatcher at their default punctuation level say a colon or a semicolon as a
+// word ("Doppelpunkt"), but keep a full stop or a comma as a pause.
+void PromptViewText::noSeparatorIsSaidAsAWord() {
+    std::vector<std::optional<int>> cards{std::nullopt}; // the legend card first
+    for (int card = deck::firstCard; card <= deck::lastCard; ++card)
+        cards.emplace_back(card);
+    for (const std::optional<int> card : cards)
+        for (const VisiblePart part :
+             {VisiblePart::Whole, VisiblePart::UpperPart, VisiblePart::LowerPart}) {
+            const auto said = QString::fromStdString(
+                prompt::pressAnnouncement("Neue Vorgabe", prompt::promptViewText(card, part)));
+            QVERIFY2(!said.contains(u':') && !said.contains(u';'), qPrintable(said));
+        }
 }
 
 QTEST_APPLESS_MAIN(PromptViewText)
