@@ -9,7 +9,10 @@ namespace prompt {
 
 namespace {
 
-constexpr std::string_view separator = "; ";
+// Screen readers at their default punctuation level say a colon or a semicolon as a word, but
+// pause at a full stop and at a comma (speech-dispatcher's symbols: "." and "," at level "all").
+constexpr std::string_view labelSeparator = ", ";
+constexpr std::string_view separator = ". ";
 constexpr std::string_view legendName = "Legende";
 
 // The name a line is read out with: the legend's own words where the legend has them.
@@ -36,7 +39,7 @@ std::string_view labelOf(deck::LineKind kind) {
 std::string labelled(std::string_view label, std::string_view text) {
     if (label.empty())
         return std::string(text);
-    return std::string(label) + ": " + std::string(text);
+    return std::string(label) + std::string(labelSeparator) + std::string(text);
 }
 
 std::string spokenLine(const deck::TextLine& line) {
@@ -93,7 +96,7 @@ std::string promptViewText(std::optional<int> cardNumber, VisiblePart part) {
 }
 
 std::string pressAnnouncement(std::string_view caption, std::string_view viewText) {
-    return std::string(caption) + ". " + std::string(viewText);
+    return joined({std::string(caption), std::string(viewText)});
 }
 
 } // namespace prompt

@@ -18,12 +18,12 @@ enum class VisiblePart {
 VisiblePart visiblePart(bool covered, PromptMode mode);
 
 // What the prompt view shows, in words: the visible lines of the card (or, with no card, of the
-// legend card), each named as the legend names it, joined by "; ". Nothing of a covered part
-// is said.
+// legend card), each named as the legend names it ("Zeichen, क"), joined by ". ". Nothing of a
+// covered part is said.
 std::string promptViewText(std::optional<int> cardNumber, VisiblePart part);
 
 // What a screen reader says after a press of the prompt button: the button's new caption, then
-// what the prompt view now shows (promptViewText).
+// what the prompt view now shows (promptViewText), joined as its lines are.
 std::string pressAnnouncement(std::string_view caption, std::string_view viewText);
 
 } // namespace prompt

@@ -30,7 +30,7 @@ QString said(std::optional<int> card, prompt::VisiblePart part) {
     } while (false)
 
 const QString legendWhole = QStringLiteral(
-    "Legende: Zeichen; Beispiel für Aussprache; (nur manchmal); wissenschaftliche Transkription; "
+    "Legende, Zeichen. Beispiel für Aussprache. (nur manchmal). wissenschaftliche Transkription. "
     "vereinfachte Transkription");
 
 } // namespace
@@ -371,7 +371,7 @@ void TestWindowAccessibility::eachPressIsAnnouncedWithTheWordsShown() {
             QString::fromUtf8(character.data(), qsizetype(character.size()));
         const QString asked = announcements.stringValues.value(2 * cycle);
         if (showCharacter)
-            QCOMPARE(asked, QStringLiteral("Vorgabe erläutern. Zeichen: ") + characterText);
+            QCOMPARE(asked, QStringLiteral("Vorgabe erläutern. Zeichen, ") + characterText);
         else
             QVERIFY2(!asked.contains(characterText) &&
                          asked.contains(QStringLiteral("Transkription")),
@@ -433,7 +433,7 @@ void TestWindowAccessibility::promptViewSaysWhatIsVisibleThroughWholeCycles() {
         const QString characterText =
             QString::fromUtf8(character.data(), qsizetype(character.size()));
         if (showCharacter)
-            QCOMPARE(asked, QStringLiteral("Zeichen: ") + characterText);
+            QCOMPARE(asked, QStringLiteral("Zeichen, ") + characterText);
         else
             QVERIFY2(!asked.contains(characterText) && !asked.contains(QStringLiteral("Zeichen")),
                      qPrintable(asked));
@@ -465,7 +465,7 @@ void TestWindowAccessibility::nothingTickedKeepsThePictureAndItsWords() {
     // The first prompt covers the legend card, which the view still holds.
     PRESS_AND_CHECK(said(std::nullopt, VisiblePart::UpperPart));
     QCOMPARE(accessible("ImageA")->text(QAccessible::Description),
-             QStringLiteral("Legende: Zeichen; Beispiel für Aussprache"));
+             QStringLiteral("Legende, Zeichen. Beispiel für Aussprache"));
     PRESS_AND_CHECK(legendWhole);
     form->RadioButton2->setChecked(true);
     PRESS_AND_CHECK(said(std::nullopt, VisiblePart::LowerPart));

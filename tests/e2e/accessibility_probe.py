@@ -17,8 +17,8 @@ window_id, seed = sys.argv[1], int(sys.argv[2])
 
 # The stop consonants, cards 17-41: the only group left ticked after the first Space.
 STOPS = "क ख ग घ ङ च छ ज झ ञ ट ठ ड ढ ण त थ द ध न प फ ब भ म".split()
-LEGEND = ("Legende: Zeichen; Beispiel für Aussprache; (nur manchmal); "
-          "wissenschaftliche Transkription; vereinfachte Transkription")
+LEGEND = ("Legende, Zeichen. Beispiel für Aussprache. (nur manchmal). "
+          "wissenschaftliche Transkription. vereinfachte Transkription")
 LABELS = {
     "Vokale (am Wortanfang)": pyatspi.ROLE_CHECK_BOX,
     "Vokale (nach Konsonaten)": pyatspi.ROLE_CHECK_BOX,
@@ -217,7 +217,7 @@ def prompt_and_answer(mode):
           (extents(view), extents(panel)))
     if mode == "character":
         check(f"character, card {card}: only the character is told",
-              asked == "Zeichen: " + character, asked)
+              asked == "Zeichen, " + character, asked)
     else:
         check(f"explanation, card {card}: the character is not told",
               character not in asked and "Zeichen" not in asked and "Transkription" in asked, asked)
@@ -227,11 +227,11 @@ def prompt_and_answer(mode):
     whole = view.description
     if mode == "character":
         check(f"character, card {card}: the whole card after the answer",
-              whole.startswith(asked + "; Beispiel für Aussprache: ")
-              and "wissenschaftliche Transkription: " in whole, whole)
+              whole.startswith(asked + ". Beispiel für Aussprache, ")
+              and "wissenschaftliche Transkription, " in whole, whole)
     else:
         check(f"explanation, card {card}: the whole card after the answer",
-              whole == "Zeichen: " + character + "; " + asked, whole)
+              whole == "Zeichen, " + character + ". " + asked, whole)
 
 
 for _ in range(3):

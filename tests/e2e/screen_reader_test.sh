@@ -40,15 +40,7 @@ find_trainer_window 20
 [ -n "$wid" ] || { cat "$work/app.log"; fail "no window appeared"; }
 xdotool windowactivate --sync "$wid"
 
-# Orca with its settings in the private home: its defaults, but punctuation read as at its
-# level "some", so that the words can be compared as written (at its default level "most",
-# speech-dispatcher says colons, semicolons and brackets as words; see docs/accessibility.md).
-mkdir -p "$XDG_DATA_HOME/orca"
-cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
-{"general": {"verbalizePunctuationStyle": 2},
- "profiles": {"default": {"profile": ["Standard", "default"], "verbalizePunctuationStyle": 2}},
- "pronunciations": {}, "keybindings": {}}
-JSON
+# Orca with its own settings: none are written to the private home.
 LOCPATH=$work/locale LANG=de_DE.UTF-8 setsid /usr/bin/python3 "$here/orca_launcher.py" \
     --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
 x11_pids+=($!)
@@ -86,19 +78,22 @@ next_card() {
     card=$((((seed * 41) >> 32) + 1))
 }
 
-described="Zieht eine neue, halb verdeckte Karte aus den gewählten Gruppen; der nächste Druck deckt sie ganz auf."
+described="Zieht eine neue, halb verdeckte Karte aus den gewählten Gruppen. Der nächste Druck deckt sie ganz auf."
 group="Diese Zeichengruppe in neue Vorgaben aufnehmen."
+# What speech-dispatcher passes on of <text> at Orca's default punctuation level ("most"), blanks
+# run together: its German symbols name a bracket before it (and keep it) and a lone dash in its
+# place; full stops, commas and a dash within a word it keeps as pauses, unnamed.
+at_most() { sed 's/(/ Runde Klammer auf(/g; s/)/ Runde Klammer zu)/g; s/ - / Strich /g' <<<"$1" | tr -s ' '; }
 hear "at start: Orca, the window, the focused button" "(start)" "Bildschirmleser an." \
-    "$(tr -s ' ' <<<"$caption") Rahmen." "Neue Vorgabe Druckknopf." "$described"
+    "$(at_most "$caption") Rahmen." "Neue Vorgabe Druckknopf." "$described"
 
 # Each control as Orca says it when the focus reaches it: its name, role and state, then its
-# description. The tick boxes are named by the bold labels beside them; of the radio button's
-# label speech-dispatcher drops the lone dash, as at punctuation level "some".
-box() { echo "$1 Kontrollkästchen $([ "${2:-}" == ticked ] && echo ausgewählt || echo nicht ausgewählt)."; echo "$group"; }
+# description. The tick boxes are named by the bold labels beside them.
+box() { echo "$(at_most "$1") Kontrollkästchen $([ "${2:-}" == ticked ] && echo ausgewählt || echo nicht ausgewählt)."; echo "$group"; }
 controls=("$(box "Vokale (am Wortanfang)" ticked)" "$(box "Vokale (nach Konsonaten)")"
     "$(box "Konsonaten (Verschlusslaute)" ticked)" "$(box "Konsonanten (Zisch- und Hauchlaute)")"
     "$(box "Zahlen")"
-    "$(printf '%s\n' "Art der Vorgabe Panel." "Vorgabe eines Sanskrit Zeichens." "ausgewählt Radioknopf" \
+    "$(printf '%s\n' "Art der Vorgabe Panel." "$(at_most "Vorgabe eines Sanskrit - Zeichens")." "ausgewählt Radioknopf" \
         "Die Vorgabe zeigt das Zeichen, seine Erklärung bleibt verdeckt.")"
     "$(box "Ligaturen")" "$(printf '%s\n' "Neue Vorgabe Druckknopf." "$described")")
 tab_to() { # tab_to <index in controls>
@@ -120,8 +115,8 @@ prompt_and_answer() { # prompt_and_answer character|explanation
     next_card
     [ -n "${cards[$card]:-}" ] || fail "card $card is not among the known cards"
     IFS='|' read -r character example scientific simplified <<<"${cards[$card]}"
-    whole="Zeichen: $character; Beispiel für Aussprache: $example; wissenschaftliche Transkription: $scientific; vereinfachte Transkription: $simplified"
-    if [ "$1" == character ]; then asked="Zeichen: $character"; else asked=${whole#*; }; fi
+    whole="Zeichen, $character. Beispiel für Aussprache, $example. wissenschaftliche Transkription, $scientific. vereinfachte Transkription, $simplified"
+    if [ "$1" == character ]; then asked="Zeichen, $character"; else asked=${whole#*. }; fi
     hear "$1 mode, card $card: the prompt" space Leerzeichen "Benachrichtigung Vorgabe erläutern. $asked."
     if [ "$1" == character ]; then
         check_true "card $card: no word of the covered half" absent "$example" "$scientific"

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <optional>
+#include <vector>
+
 using prompt::VisiblePart;
 
 Q_DECLARE_METATYPE(VisiblePart)
@@ -19,6 +22,7 @@ private slots:
     void saysWhatIsVisible();
     void coverDecidesThePart();
     void coveredPartIsNeverSaid();
+    void noSeparatorIsSaidAsAWord();
 };
 
 void PromptViewText::saysWhatIsVisible_data() {
@@ -30,30 +34,30 @@ void PromptViewText::saysWhatIsVisible_data() {
         QTest::newRow(name) << card << part << QString::fromUtf8(text);
     };
     row("consonant whole", 17, VisiblePart::Whole,
-        "Zeichen: क; Beispiel für Aussprache: Muskatnuss; wissenschaftliche Transkription: ka; "
-        "vereinfachte Transkription: ka");
-    row("consonant, character shown", 17, VisiblePart::UpperPart, "Zeichen: क");
+        "Zeichen, क. Beispiel für Aussprache, Muskatnuss. wissenschaftliche Transkription, ka. "
+        "vereinfachte Transkription, ka");
+    row("consonant, character shown", 17, VisiblePart::UpperPart, "Zeichen, क");
     row("consonant, explanation shown", 17, VisiblePart::LowerPart,
-        "Beispiel für Aussprache: Muskatnuss; wissenschaftliche Transkription: ka; "
-        "vereinfachte Transkription: ka");
+        "Beispiel für Aussprache, Muskatnuss. wissenschaftliche Transkription, ka. "
+        "vereinfachte Transkription, ka");
     row("retroflex dot", 30, VisiblePart::LowerPart,
-        "Beispiel für Aussprache: Feldhase, Punkt unter d; wissenschaftliche Transkription: ḍha; "
-        "vereinfachte Transkription: dha");
+        "Beispiel für Aussprache, Feldhase, Punkt unter d. wissenschaftliche Transkription, ḍha. "
+        "vereinfachte Transkription, dha");
     row("vowel", 14, VisiblePart::Whole,
-        "Zeichen: औ; wissenschaftliche Transkription: au; vereinfachte Transkription: au, ou, ow");
+        "Zeichen, औ. wissenschaftliche Transkription, au. vereinfachte Transkription, au, ou, ow");
     row("vowel sign", 50, VisiblePart::LowerPart,
-        "wissenschaftliche Transkription: ā; nach Konsonant; vereinfachte Transkription: a");
-    row("numeral", 71, VisiblePart::Whole, "Zeichen: ०; Ziffer: 0");
+        "wissenschaftliche Transkription, ā. nach Konsonant. vereinfachte Transkription, a");
+    row("numeral", 71, VisiblePart::Whole, "Zeichen, ०. Ziffer, 0");
     row("ligature", 86, VisiblePart::LowerPart,
-        "Zerlegung: न् + त् + र; Zerlegung in Umschrift: n + t + ra");
+        "Zerlegung, न् + त् + र. Zerlegung in Umschrift, n + t + ra");
     row("legend", 0, VisiblePart::Whole,
-        "Legende: Zeichen; Beispiel für Aussprache; (nur manchmal); "
-        "wissenschaftliche Transkription; vereinfachte Transkription");
+        "Legende, Zeichen. Beispiel für Aussprache. (nur manchmal). "
+        "wissenschaftliche Transkription. vereinfachte Transkription");
     // A new prompt with nothing ticked covers the legend card: its middle row parts it.
     row("legend, upper part", 0, VisiblePart::UpperPart,
-        "Legende: Zeichen; Beispiel für Aussprache");
+        "Legende, Zeichen. Beispiel für Aussprache");
     row("legend, lower part", 0, VisiblePart::LowerPart,
-        "Legende: (nur manchmal); wissenschaftliche Transkription; vereinfachte Transkription");
+        "Legende, (nur manchmal). wissenschaftliche Transkription. vereinfachte Transkription");
 }
 
 void PromptViewText::saysWhatIsVisible() {
@@ -81,13 +85,28 @@ void PromptViewText::coveredPartIsNeverSaid() {
         const auto lower =
             QString::fromStdString(prompt::promptViewText(card, VisiblePart::LowerPart));
         const auto whole = QString::fromStdString(prompt::promptViewText(card, VisiblePart::Whole));
-        QCOMPARE(upper, QStringLiteral("Zeichen: ") + character);
+        QCOMPARE(upper, QStringLiteral("Zeichen, ") + character);
         QVERIFY2(!lower.contains(character), qPrintable(lower));
         for (const deck::TextLine& line : text.lines)
             QVERIFY2(lower.contains(QString::fromUtf8(line.text.data(), line.text.size())),
                      qPrintable(lower));
-        QCOMPARE(whole, upper + QStringLiteral("; ") + lower);
+        QCOMPARE(whole, upper + QStringLiteral(". ") + lower);
     }
+}
+
+// Orca and speech-dispatcher at their default punctuation level say a colon or a semicolon as a
+// word ("Doppelpunkt"), but keep a full stop or a comma as a pause.
+void PromptViewText::noSeparatorIsSaidAsAWord() {
+    std::vector<std::optional<int>> cards{std::nullopt}; // the legend card first
+    for (int card = deck::firstCard; card <= deck::lastCard; ++card)
+        cards.emplace_back(card);
+    for (const std::optional<int> card : cards)
+        for (const VisiblePart part :
+             {VisiblePart::Whole, VisiblePart::UpperPart, VisiblePart::LowerPart}) {
+            const auto said = QString::fromStdString(
+                prompt::pressAnnouncement("Neue Vorgabe", prompt::promptViewText(card, part)));
+            QVERIFY2(!said.contains(u':') && !said.contains(u';'), qPrintable(said));
+        }
 }
 
 QTEST_APPLESS_MAIN(PromptViewText)
