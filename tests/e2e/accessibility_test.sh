@@ -45,7 +45,7 @@ LD_PRELOAD=$preload FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 server_start "$bin" >"$work/app.log" 2>&1
 app_pid=$server_pid
 find_trainer_window 20
-[ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
+[ -n "$wid" ] || { x11_gone || echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
 xdotool windowactivate --sync "$wid" 2>/dev/null
 
 /usr/bin/python3 "$here/accessibility_probe.py" "$wid" $((((9 * 60 + 31) * 60 + 52) * 1000))
