@@ -41,8 +41,8 @@ server_start /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
 
 # A sanitizer runtime must come first among the preloaded libraries.
 preload=$(ldd "$bin" | awk '/libasan/ {print $3 ":"}')$faketime_lib
-LD_PRELOAD=$preload FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 server_start "$bin" >"$work/app.log" 2>&1
+server_start env LD_PRELOAD="$preload" FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/app.log" 2>&1
 app_pid=$server_pid
 find_trainer_window 20
 [ -n "$wid" ] || { x11_gone || echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }

@@ -12,7 +12,8 @@ declare -A keeper_channel=()
 # Commands that stop what runs on the servers, run before the servers stop.
 x11_stop_first=()
 
-# Starts <command...> in the background under a keeper, with the caller's redirections; sets
+# Starts <command...> in the background under a keeper, with the caller's redirections (settings
+# for the server alone go through env: the keeper itself runs in the test's environment); sets
 # server_pid to the keeper's job, which ends only once the server and all it started have ended
 # (the server's end is then ended "$server_pid").
 server_start() { # server_start <command...>
@@ -214,7 +215,7 @@ kwin_wayland_start() {
     fi
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 server_start "$kwin" --virtual --xwayland --socket "varnolix-$$" \
+    server_start env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$kwin" --virtual --xwayland --socket "varnolix-$$" \
         --width "${screen%x*}" --height "${screen#*x}" >"$work/kwin.log" 2>&1
     local kwin_keeper=$server_pid
     export WAYLAND_DISPLAY=varnolix-$$
