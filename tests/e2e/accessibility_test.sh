@@ -26,46 +26,35 @@ if [ -z "${VARNOLIX_A11Y_SESSION:-}" ]; then
 fi
 
 for part in checks wait x11_session x11_window; do . "$source_dir/tests/lib/$part.sh"; done
+leave_desktop_session
 x11_start
 
-a11y_pids=()
-a11y_stop() {
-    local pid
-    for pid in "${a11y_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${a11y_pids[@]}"; do wait "$pid" 2>/dev/null; done
-    x11_stop
-}
-trap a11y_stop EXIT
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-a11y_pids+=($!)
+# The accessibility bus and registry, and the program, are stopped with the servers.
+server_start /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
 # Waits for the launcher's own name: asking the bus for it would start a second launcher.
 bus_launched() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 wait_for 10 "the accessibility bus" bus_launched || { cat "$work/bus.log"; exit 1; }
-/usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-a11y_pids+=($!)
+server_start /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
 
 # A sanitizer runtime must come first among the preloaded libraries.
 preload=$(ldd "$bin" | awk '/libasan/ {print $3 ":"}')$faketime_lib
-LD_PRELOAD=$preload FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
-a11y_pids+=($app_pid)
+server_start env LD_PRELOAD="$preload" FAKETIME="2026-12-15 09:31:52" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/app.log" 2>&1
+app_pid=$server_pid
 find_trainer_window 20
-[ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
+[ -n "$wid" ] || { x11_gone || echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
 xdotool windowactivate --sync "$wid" 2>/dev/null
 
 /usr/bin/python3 "$here/accessibility_probe.py" "$wid" $((((9 * 60 + 31) * 60 + 52) * 1000))
 result=$?
 
 wmctrl -ic "$wid"
-wait_for 20 "the program to end after closing" ended "$app_pid" || kill "$app_pid"
+wait_for 20 "the program to end after closing" ended "$app_pid" || server_ask_stop "$app_pid"
 wait "$app_pid"
 exit_code=$?
-a11y_pids=("${a11y_pids[@]:0:2}")
 [ "$exit_code" -eq 0 ] || { echo "FAIL exit code $exit_code"; result=1; }
 [ "$result" -eq 0 ] || cat "$work/app.log"
 exit "$result"

@@ -41,9 +41,8 @@ find_trainer_window 20
 xdotool windowactivate --sync "$wid"
 
 # Orca with its own settings: none are written to the private home.
-LOCPATH=$work/locale LANG=de_DE.UTF-8 setsid /usr/bin/python3 "$here/orca_launcher.py" \
-    --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
-x11_pids+=($!)
+server_start env LOCPATH="$work/locale" LANG=de_DE.UTF-8 /usr/bin/python3 "$here/orca_launcher.py" \
+    --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1
 
 # What was spoken since line <n> of $spoken, blanks run together (they are not heard).
 spoken_since() { tail -n +$(($1 + 1)) "$spoken" | tr -s ' ' | sed 's/^ //; s/ $//'; }

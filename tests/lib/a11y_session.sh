@@ -1,18 +1,16 @@
 # Sourced after wait.sh and x11_session.sh by the tests that read the program as a screen reader
 # does: the accessibility bus with its registry, and a speech server whose every utterance is
-# written to a file. Each is started in a process group of its own and stopped with the X
-# servers (x11_pids).
+# written to a file. Each runs under a keeper of its own (server_start) and is stopped with the X
+# servers.
 
 # Starts a session bus of the test's own (session_bus_start), the accessibility bus's launcher on
 # it and the registry; DBUS_SESSION_BUS_ADDRESS is set to the session bus.
 a11y_bus_start() {
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-    x11_pids+=($!)
+    server_start /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
     wait_for 10 "the accessibility bus" a11y_bus_launched || { cat "$work/bus.log"; exit 1; }
-    setsid /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-    x11_pids+=($!)
+    server_start /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
 }
 # Asks for the launcher's own name: asking the bus for the accessibility bus would start a second
 # launcher.
@@ -44,8 +42,7 @@ GenericLanguage "$2" "$2" "utf-8"
 AddVoice "$2" "MALE1" "$2"
 CONF
     printf 'default_driver=null\n' >"$HOME/.libao"
-    setsid speech-dispatcher --run-single --timeout 0 --config-dir "$config" >"$work/speechd.log" 2>&1 &
-    x11_pids+=($!)
+    server_start speech-dispatcher --run-single --timeout 0 --config-dir "$config" >"$work/speechd.log" 2>&1
     wait_for 10 "speech-dispatcher's socket" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
         { cat "$work/speechd.log" "$XDG_RUNTIME_DIR"/speech-dispatcher/log/*.log; exit 1; }
 }

@@ -4,6 +4,9 @@
 
 caption="Varnolix$(printf '%61s' '')Mai 2007 Quastmoor (ZQT)"
 
+# Ends every process that carries <text> in its environment, each held by a pidfd (never by a
+# number that may have been given anew).
+end_marked() { /usr/bin/python3 "$lib_dir/end_marked.py" "$1"; }
 # Whether no process carries <text>; sets left to those that do.
 none_with() { left=$(processes_with "$1"); [ -z "$left" ]; }
 
@@ -27,7 +30,7 @@ expect_exit() { # expect_exit <description>
         for task in /proc/"$app_pid"/task/*; do
             echo "  thread $(cat "$task/comm" 2>/dev/null) waits in $(cat "$task/wchan" 2>/dev/null)"
         done
-        kill "$app_pid"
+        end_marked "$launch_mark"
     fi
     wait "$app_pid"; rc=$?
     check "exit code after $1" "$rc" 0
@@ -36,13 +39,14 @@ expect_exit() { # expect_exit <description>
     check "no process left behind after $1" "$left" ""
 }
 
-# Stops the servers and checks that none of them, nor anything they started, still runs once
-# their helpers have had a moment to end.
+# Stops the servers and checks that none of them, nor anything they started, still runs. Their
+# keepers end only once all they started has ended: what is left here escaped them.
 finish() {
+    x11_gone && failures=$((failures + 1))
     x11_stop
     until_true 5 none_with "XDG_RUNTIME_DIR=$session_runtime"
     check "no server or helper left behind" "$left" ""
-    [ -z "$left" ] || kill $(cut -d' ' -f1 <<<"$left") 2>/dev/null
+    [ -z "$left" ] || end_marked "XDG_RUNTIME_DIR=$session_runtime"
     echo "$failures failed"
     [ "$failures" -eq 0 ]
     exit

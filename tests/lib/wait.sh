@@ -23,7 +23,9 @@ wait_for() { # wait_for <seconds> <description> <command...>
     return 1
 }
 
-ended() { ! kill -0 "$1" 2>/dev/null; }
+# Whether the test's background job <pid> has ended. Asked of the shell's own jobs, not of the
+# number: once the job has ended, the number may name another process.
+ended() { [[ " $(jobs -rp | tr '\n' ' ') " != *" $1 "* ]]; }
 # Waits until process <pid> has ended; returns 1 if it still runs after <seconds>.
 wait_for_end() { # wait_for_end <seconds> <pid>
     until_true "$1" ended "$2"

@@ -40,8 +40,8 @@ wine_start() {
         rm "$WINEPREFIX/${registry##*/}"
         cp "$registry" "$WINEPREFIX/"
     done
-    setsid wineserver -f -p >"$work/wineserver.log" 2>&1 &
-    wine_server_pid=$!
+    server_start wineserver -f -p >"$work/wineserver.log" 2>&1
+    wine_server_pid=$server_pid
     x11_stop_first+=(wine_stop)
     # Windows' own processes (its services and the desktop window's) run before a program starts,
     # as on Windows; what runs after the program is then the program's. Asking for the desktop
@@ -49,12 +49,13 @@ wine_start() {
     wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1
 }
 
-# Ends every Windows process of the prefix and its wineserver.
+# Ends every Windows process of the prefix and its wineserver, which its keeper ends after a
+# while unless it has ended by then.
 wine_stop() {
     [ -n "$wine_server_pid" ] || return 0
     wineserver -k 2>/dev/null
-    wait_for_end 10 "$wine_server_pid" || kill "$wine_server_pid"
-    wait "$wine_server_pid" 2>/dev/null
+    wait_for_end 10 "$wine_server_pid"
+    server_stop "$wine_server_pid"
     wine_server_pid=
 }
 

@@ -1,33 +1,70 @@
 # Sourced by the tests that need a display: an Xvfb display with a window manager (openbox unless
-# told) or weston in it, each started in a process group of its own and stopped by that group's
-# PID on exit, helpers included. $work is a scratch folder; after x11_start, DISPLAY is set. The
+# told) or weston in it. Each server runs under a keeper of its own (process_keeper.py), which ends
+# it with every process it started, helpers included, and signals nothing that is not its own; the
+# servers are stopped on exit. $work is a scratch folder; after x11_start, DISPLAY is set. The
 # screen is $x11_screen, 1024x768 unless set before.
 
+lib_dir=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
+# The keepers started, and the stop channel of each that has not been asked to stop.
 x11_pids=()
+declare -A keeper_channel=()
 # Commands that stop what runs on the servers, run before the servers stop.
 x11_stop_first=()
+
+# Starts <command...> in the background under a keeper, with the caller's redirections (settings
+# for the server alone go through env: the keeper itself runs in the test's environment); sets
+# server_pid to the keeper's job, which ends only once the server and all it started have ended
+# (the server's end is then ended "$server_pid").
+server_start() { # server_start <command...>
+    local channel=$work/keeper-${#x11_pids[@]} fd
+    mkfifo "$channel"
+    /usr/bin/python3 "$lib_dir/process_keeper.py" "$@" <"$channel" &
+    server_pid=$!
+    exec {fd}>"$channel"
+    keeper_channel[$server_pid]=$fd
+    x11_pids+=("$server_pid")
+}
+# Asks keeper <pid> to end its server; one whose server has ended already is gone by itself.
+server_ask_stop() { # server_ask_stop <keeper pid>
+    local fd=${keeper_channel[$1]:-}
+    [ -n "$fd" ] || return 0
+    (echo stop >&"$fd") 2>/dev/null
+    exec {fd}>&-
+    unset "keeper_channel[$1]"
+}
+# Ends the server of keeper <pid> and waits until it and all it started have ended.
+server_stop() { # server_stop <keeper pid>
+    server_ask_stop "$1"
+    wait "$1" 2>/dev/null
+}
 
 x11_stop() {
     local pid command
     for command in "${x11_stop_first[@]}"; do $command; done
     x11_stop_first=()
-    for pid in "${x11_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
+    for pid in "${x11_pids[@]}"; do server_ask_stop "$pid"; done
     for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
     x11_pids=()
     rm -rf "$work"
 }
 trap x11_stop EXIT
 
-# A home and runtime folder of the test's own, and nothing of the session that runs the tests:
-# no bus, no Wayland display, no platform or desktop chosen.
+# Nothing of the desktop session that runs the tests but its session bus: no accessibility bus,
+# no Wayland display or X authority, no platform, scale or desktop chosen.
+leave_desktop_session() {
+    unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM XDG_SESSION_TYPE \
+        XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+}
+# A home and runtime folder of the test's own, and nothing of the session that runs the tests,
+# its bus neither.
 private_session() {
     mkdir -p "$work/home" "$work/run"
     chmod 700 "$work/run"
     export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
         XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE \
-        XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    unset DBUS_SESSION_BUS_ADDRESS
+    leave_desktop_session
     session_runtime=$work/run
 }
 
@@ -45,6 +82,18 @@ processes_with() {
 x11_answers() { timeout 5 xprop -root >/dev/null 2>&1; }
 wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wm_running_or_gone() { wm_running || ended "$1"; }
+# Whether the test's Xvfb has gone; says so, with its log, when it has.
+x11_gone() {
+    [ -n "${x11_server_pid:-}" ] && ended "$x11_server_pid" || return 1
+    echo "FAIL: the X server $DISPLAY has gone"; cat "$work/xvfb.log"
+}
+# Ends a test whose compositor (kept by keeper <pid>) did not come up as awaited: says whether it
+# has gone meanwhile, and shows its log.
+compositor_failed() { # compositor_failed <keeper pid> <name> <log>
+    ! ended "$1" || echo "FAIL: $2 has gone"
+    cat "$3"
+    exit 1
+}
 weston_ready() { # weston_ready <line in its log...>
     [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] || return 1
     local line
@@ -54,8 +103,7 @@ weston_ready() { # weston_ready <line in its log...>
 # Starts a session bus of the test's own, stopped with the servers; sets session_bus to its
 # address.
 session_bus_start() {
-    setsid dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" >/dev/null 2>&1 &
-    x11_pids+=($!)
+    server_start dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" >/dev/null 2>&1
     wait_for 10 "the session bus" test -s "$work/session-bus" || exit 1
     session_bus=$(head -n 1 "$work/session-bus")
 }
@@ -68,12 +116,15 @@ x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
     local options=(${x11_options[@]+"${x11_options[@]}"})
     [ -z "${x11_resources:-}" ] || options+=(-noreset)
-    setsid Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x${x11_depth:-24}" -nolisten tcp ${options[@]+"${options[@]}"} \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    x11_pids+=($!)
+    server_start Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x${x11_depth:-24}" -nolisten tcp \
+        ${options[@]+"${options[@]}"} 3>"$work/display" >"$work/xvfb.log" 2>&1
+    x11_server_pid=$server_pid
     until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
-    until_true 10 x11_answers || { echo "FAIL: the X server does not answer"; cat "$work/xvfb.log"; exit 1; }
+    until_true 10 x11_answers || {
+        x11_gone || { echo "FAIL: the X server does not answer"; cat "$work/xvfb.log"; }
+        exit 1
+    }
     [ -z "${x11_resources:-}" ] ||
         xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "$x11_resources")"
 }
@@ -84,10 +135,12 @@ x11_start() { # x11_start [window manager command...]
     x11_server
     local attempt
     for attempt in 1 2 3; do
-        setsid "${wm[@]}" >"$work/wm.log" 2>&1 &
-        x11_pids+=($!)
-        until_true 10 wm_running_or_gone "${x11_pids[-1]}"
+        server_start "${wm[@]}" >"$work/wm.log" 2>&1
+        until_true 10 wm_running_or_gone "$server_pid"
         wm_running && return 0
+        # Its server gone, a window manager cannot start: that is the fault to name.
+        x11_gone && exit 1
+        server_stop "$server_pid"
     done
     echo "FAIL: the window manager did not start"; cat "$work/wm.log"; exit 1
 }
@@ -107,12 +160,11 @@ weston_start() { # weston_start [--xwayland]
     weston_socket=varnolix-$$
     local width height
     read -r width height < <(xdotool getdisplaygeometry)
-    setsid weston --backend=x11-backend.so --width="$width" --height=$((height - 32)) --use-pixman \
-        --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1 &
-    x11_pids+=($!)
+    server_start weston --backend=x11-backend.so --width="$width" --height=$((height - 32)) --use-pixman \
+        --socket="$weston_socket" "$@" >"$work/weston.log" 2>&1
     local ready=('launching.*desktop-shell')
     [ "${1:-}" == --xwayland ] && ready+=('xserver listening on display')
-    wait_for 10 "weston to start" weston_ready "${ready[@]}" || { cat "$work/weston.log"; exit 1; }
+    wait_for 10 "weston to start" weston_ready "${ready[@]}" || { x11_gone || cat "$work/weston.log"; exit 1; }
     xwayland_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
     xdotool mousemove --sync $((width / 2)) $((height - 1))
 }
@@ -127,16 +179,17 @@ mutter_start() { # mutter_start [scale percent]
     local scale=${1:-100} screen=${x11_screen:-1280x1024}
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    setsid mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
-        >"$work/mutter.log" 2>&1 &
-    x11_pids+=($!)
+    server_start mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
+        >"$work/mutter.log" 2>&1
+    local mutter=$server_pid
     wait_for 20 "mutter's X display" grep -q 'Using public X11 display' "$work/mutter.log" ||
-        { cat "$work/mutter.log"; exit 1; }
+        compositor_failed "$mutter" mutter "$work/mutter.log"
     export WAYLAND_DISPLAY=varnolix-$$
     export DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$')
     export XAUTHORITY
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
-    wait_for 20 "Xwayland to answer" x11_answers || { cat "$work/mutter.log"; exit 1; }
+    wait_for 20 "Xwayland to answer" x11_answers ||
+        compositor_failed "$mutter" mutter "$work/mutter.log"
     [ "$scale" == 100 ] && return
     local state serial mode
     state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
@@ -163,13 +216,13 @@ kwin_wayland_start() {
     fi
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 setsid "$kwin" --virtual --xwayland --socket "varnolix-$$" \
-        --width "${screen%x*}" --height "${screen#*x}" >"$work/kwin.log" 2>&1 &
-    x11_pids+=($!)
+    server_start env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$kwin" --virtual --xwayland --socket "varnolix-$$" \
+        --width "${screen%x*}" --height "${screen#*x}" >"$work/kwin.log" 2>&1
+    local kwin_keeper=$server_pid
     export WAYLAND_DISPLAY=varnolix-$$
-    wait_for 30 "kwin's Xwayland" xwayland_of_session || { cat "$work/kwin.log"; exit 1; }
-    wait_for 20 "Xwayland to answer" x11_answers || { cat "$work/kwin.log"; exit 1; }
-    wait_for 20 "kwin to manage Xwayland" wm_running || { cat "$work/kwin.log"; exit 1; }
+    wait_for 30 "kwin's Xwayland" xwayland_of_session || compositor_failed "$kwin_keeper" kwin "$work/kwin.log"
+    wait_for 20 "Xwayland to answer" x11_answers || compositor_failed "$kwin_keeper" kwin "$work/kwin.log"
+    wait_for 20 "kwin to manage Xwayland" wm_running || compositor_failed "$kwin_keeper" kwin "$work/kwin.log"
 }
 # Whether the Xwayland of this test's session runs; sets DISPLAY to its display.
 xwayland_of_session() {

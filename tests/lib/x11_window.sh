@@ -25,7 +25,7 @@ find_trainer_window() { # find_trainer_window <seconds>
 # test when no window appears.
 wait_for_x_window() { # wait_for_x_window <shot.png>
     find_trainer_window 20
-    [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
+    [ -n "$wid" ] || { x11_gone || echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
     wait_for_screen 20 "the window's first paint" "$1" legend_shown "$1"
 }
 
