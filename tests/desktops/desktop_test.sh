@@ -43,6 +43,7 @@ x11)
     ;;
 mutter) mutter_start "$scale" ;;
 kwin) kwin_wayland_start ;;
+cage | phoc) wlroots_start "$servers" ;;
 weston | weston-xwayland)
     x11_server
     options=()

@@ -177,3 +177,36 @@ xwayland_of_session() {
     [ -n "$display" ] || return 1
     export DISPLAY=$display
 }
+
+# Starts a wlroots compositor headless, with no X display: cage (the kiosk compositor: it runs
+# one program, here one that draws nothing, and refuses to run as root, so a root test runs it in
+# a user namespace of its own) or phoc (Phosh's compositor, without its XWayland). Both maximise
+# every window. Sets WAYLAND_DISPLAY to its socket in the test's runtime folder.
+wlroots_start() { # wlroots_start cage|phoc
+    command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }
+    local command
+    case $1 in
+    cage)
+        command=(cage -- sleep infinity)
+        [ "$(id -u)" -ne 0 ] || command=(unshare --user --map-user=1000 --map-group=1000 "${command[@]}")
+        ;;
+    phoc)
+        printf '[core]\nxwayland=false\n' >"$work/phoc.ini"
+        command=(phoc -C "$work/phoc.ini")
+        ;;
+    esac
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman setsid "${command[@]}" \
+        >"$work/$1.log" 2>&1 &
+    x11_pids+=($!)
+    wait_for 10 "$1's Wayland socket" wayland_socket_of_session || { cat "$work/$1.log"; exit 1; }
+}
+# Whether a compositor's socket is in the test's runtime folder; sets WAYLAND_DISPLAY to it.
+wayland_socket_of_session() {
+    local socket
+    for socket in "$XDG_RUNTIME_DIR"/wayland-[0-9]*; do
+        [ -S "$socket" ] || continue
+        export WAYLAND_DISPLAY=${socket##*/}
+        return 0
+    done
+    return 1
+}
