@@ -120,13 +120,26 @@ weston_start() { # weston_start [--xwayland]
 # 1280x1024), with a session bus of its own, and at a scale of ${1:-100} percent. Mutter starts
 # Xwayland on a display it chooses: DISPLAY, XAUTHORITY and WAYLAND_DISPLAY are set as a GNOME
 # session sets them. At a scale above 100 the X resources announce the matching Xft.dpi, as
-# GNOME's settings daemon does.
-mutter_start() { # mutter_start [scale percent]
+# GNOME's settings daemon does. With "shell" as the second argument GNOME Shell runs instead, as
+# a session has it: with a system bus of the test's own (it dies without one) and GNOME's X
+# settings daemon (gsd-xsettings), which announces the Xft.dpi itself.
+mutter_start() { # mutter_start [scale percent] [shell]
+    local compositor=(mutter)
+    if [ "${2:-}" == shell ]; then
+        compositor=(gnome-shell --unsafe-mode)
+        command -v gnome-shell >/dev/null && [ -x /usr/libexec/gsd-xsettings ] ||
+            { echo "SKIP: gnome-shell or gnome-settings-daemon is not installed"; exit 77; }
+        setsid dbus-daemon --config-file=/usr/share/dbus-1/session.conf --nofork \
+            --address="unix:path=$work/system-bus" >/dev/null 2>&1 &
+        x11_pids+=($!)
+        wait_for 10 "the system bus" test -S "$work/system-bus" || exit 1
+        export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
+    fi
     command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
     local scale=${1:-100} screen=${x11_screen:-1280x1024}
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    setsid mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
+    setsid "${compositor[@]}" --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
         >"$work/mutter.log" 2>&1 &
     x11_pids+=($!)
     wait_for 20 "mutter's X display" grep -q 'Using public X11 display' "$work/mutter.log" ||
@@ -145,8 +158,17 @@ mutter_start() { # mutter_start [scale percent]
     gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
         --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
         "$serial" 1 "[(0, 0, $((scale / 100)).0, 0, true, [('Meta-0', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null
+    if [ "${2:-}" == shell ]; then
+        setsid /usr/libexec/gsd-xsettings >"$work/gsd-xsettings.log" 2>&1 &
+        x11_pids+=($!)
+        wait_for 10 "gsd-xsettings to announce the Xft.dpi" xft_dpi_is "$((96 * scale / 100))" ||
+            { cat "$work/gsd-xsettings.log"; exit 1; }
+        return
+    fi
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "Xft.dpi:\t$((96 * scale / 100))\n")"
 }
+
+xft_dpi_is() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft.dpi:\\\\t$1\\\\n"; }
 
 # Starts kwin_wayland as KDE Plasma's Wayland compositor on a virtual output of $x11_screen (or
 # 1280x1024), with Xwayland and a session bus of its own, letting the test take screenshots.
