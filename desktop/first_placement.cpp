@@ -49,6 +49,12 @@ bool FirstPlacement::standsCentred(const QMargins& frame, const QPoint& clientTo
     return std::abs(off.x()) <= slack && std::abs(off.y()) <= slack;
 }
 
+bool FirstPlacement::standsAsAsked(const QMargins& frame, const QPoint& clientTopLeft) const {
+    // Some put the frame's corner at the place asked for the client area (Enlightenment, pekwm).
+    return near(clientTopLeft, shownAt_) ||
+           clientTopLeft - shownAt_ == QPoint(frame.left(), frame.top());
+}
+
 QPoint FirstPlacement::whenShown(std::optional<QMargins> frame) {
     if (frame && isFrame(*frame))
         told_ = frame;
@@ -72,12 +78,15 @@ std::optional<QPoint> FirstPlacement::whenFrameKnown(const QMargins& frame,
     } else if (judged_) {
         if (frame == judged_->frame)
             return std::nullopt;
-        // Moved since by the learner or the window manager: it stays there.
-        if (!near(clientTopLeft, judged_->at)) {
+        // Moved since by the learner or the window manager: it stays there. A window manager that
+        // grows the frame around it keeps the frame's corner (Enlightenment), not the window's.
+        const QPoint grown(frame.left() - judged_->frame.left(),
+                           frame.top() - judged_->frame.top());
+        if (!near(clientTopLeft, judged_->at) && clientTopLeft - judged_->at != grown) {
             settled_ = true;
             return std::nullopt;
         }
-    } else if (told_ && (frame == *told_ || !near(clientTopLeft, shownAt_))) {
+    } else if (told_ && (frame == *told_ || !standsAsAsked(frame, clientTopLeft))) {
         // Drawn as told, or placed by the window manager's own rule: it stays there.
         judged_ = Judged{frame, clientTopLeft};
         return std::nullopt;

@@ -61,6 +61,7 @@ private:
     QPoint deviceIndependent(const QPoint& devicePixels) const;
     QPoint inDevicePixels(const QPoint& deviceIndependent) const;
     bool standsCentred(const QMargins& frame, const QPoint& clientTopLeft) const;
+    bool standsAsAsked(const QMargins& frame, const QPoint& clientTopLeft) const;
     QPoint moveTo(const QPoint& devicePixels);
     bool answersMove(const QPoint& clientTopLeft) const;
     std::optional<QPoint> whenMoved(const QPoint& clientTopLeft);

@@ -19,6 +19,7 @@ private slots:
     void moveFollowedUp();
     void correctedOnlyOnce();
     void reckonedAnewWithTheFrameAsItStands();
+    void toldThenGrown();
     void centredInDevicePixels_data();
     void centredInDevicePixels();
 };
@@ -156,6 +157,10 @@ void TestWindowFirstPlacement::toldComparedWithDrawn_data() {
     QTest::newRow("no frame told, a title bar drawn (Enlightenment)")
         << 1.0 << screen << QMargins() << QMargins(0, 23, 0, 0) << QPoint(319, 332)
         << std::optional(QPoint(319, 343));
+    // Asked to 319, 332; drawn 25 high, the frame's corner put there: outer 642 x 385 at 319, 319.
+    QTest::newRow("no frame told, a title bar drawn, the frame's corner where asked")
+        << 1.0 << screen << QMargins() << QMargins(0, 25, 0, 0) << QPoint(319, 357)
+        << std::optional(QPoint(319, 344));
     QTest::newRow("the frame told drawn, the window placed by the window manager's rule (i3)")
         << 1.0 << screen << QMargins(2, 18, 2, 2) << QMargins(2, 18, 2, 2) << QPoint(319, 330)
         << std::optional<QPoint>();
@@ -269,9 +274,21 @@ void TestWindowFirstPlacement::reckonedAnewWithTheFrameAsItStands() {
              std::optional(QPoint(319, 342)));
     QCOMPARE(placement.whenFrameKnown(QMargins(1, 29, 1, 8), QPoint(319, 342)),
              std::optional<QPoint>());
-    // A frame that comes once the window stands judged (awesome's title bar after none).
+    // A frame that comes once the window stands judged (awesome's title bar after none; see
+    // toldThenGrown for one that moves the window with it).
     QCOMPARE(placement.whenFrameKnown(QMargins(1, 30, 1, 8), QPoint(319, 342)),
              std::optional(QPoint(319, 343)));
+}
+
+void TestWindowFirstPlacement::toldThenGrown() {
+    // As Enlightenment does it: no frame told, the window put where asked, then moved down by
+    // the title bar it draws around it, the frame's corner kept; outer 642 x 385 at 319, 319.
+    desktop::FirstPlacement placement(screen, client);
+    QCOMPARE(placement.whenShown(QMargins()), QPoint(319, 332));
+    QCOMPARE(placement.whenFrameKnown(QMargins(), QPoint(319, 332)), std::optional<QPoint>());
+    QCOMPARE(placement.whenFrameKnown(QMargins(), QPoint(319, 357)), std::optional<QPoint>());
+    QCOMPARE(placement.whenFrameKnown(QMargins(0, 25, 0, 0), QPoint(319, 357)),
+             std::optional(QPoint(319, 344)));
 }
 
 void TestWindowFirstPlacement::centredInDevicePixels_data() {
