@@ -56,15 +56,17 @@ class CloseProxy:
                         links.remove(link)
             for link in links:
                 if not link["rest"]:
-                    with self.lock:
-                        pending, self.closes = self.closes, []
-                    for message in pending:
-                        link["client"].sendall(message)
+                    link["client"].sendall(self.pending())
+
+    def pending(self):
+        with self.lock:
+            closes, self.closes = self.closes, []
+        return b"".join(closes)
 
     def forward(self, way, link):
-        source, sink = (
-            (link["client"], link["compositor"]) if way == "up" else (link["compositor"], link["client"])
-        )
+        source, sink = link["client"], link["compositor"]
+        if way == "down":
+            source, sink = sink, source
         try:
             data, fds, _, _ = socket.recv_fds(source, 65536, 28)
         except OSError:
@@ -74,9 +76,10 @@ class CloseProxy:
         if way == "down":
             # Whole messages only, so that a close can be sent between two.
             data, link["rest"] = self.whole(link["rest"] + data)
+            data += self.pending()
         try:
-            if fds or data:
-                socket.send_fds(sink, [data], fds) if fds else sink.sendall(data)
+            sent = socket.send_fds(sink, [data], fds) if fds else 0
+            sink.sendall(data[sent:])
         except OSError:
             return False
         finally:

@@ -94,7 +94,8 @@ class NativeRow:
         log = trainer.log()
         surfaces = toplevels(log)
         report.check_true(
-            f"the normal state asked back once at most: {len(surfaces)} surfaces", len(surfaces) <= 2
+            f"the normal state asked back once at most: {len(surfaces)} surfaces",
+            len(surfaces) <= 2,
         )
         output = tuple(map(int, self.row["screen"].split("x")))
         drawn = buffers(log)

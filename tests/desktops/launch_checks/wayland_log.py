@@ -45,7 +45,8 @@ def lives_with_state(log):
     made = toplevels(log)
     if not made:
         return False
-    stated = [m.end() for m in re.finditer(rf"xdg_toplevel@{made[-1]}\.configure\(\d+, \d+, array\[[1-9]", log)]
+    configured = rf"xdg_toplevel@{made[-1]}\.configure\(\d+, \d+, array\[[1-9]"
+    stated = [m.end() for m in re.finditer(configured, log)]
     if not stated:
         return False
     answered = log.find("ack_configure(", stated[0])
