@@ -111,13 +111,14 @@ QPoint FirstPlacement::moveTo(const QPoint& devicePixels) {
 }
 
 bool FirstPlacement::answersMove(const QPoint& clientTopLeft) const {
-    // A window manager puts the window where asked, or shifted by its frame's top-left at most
-    // (pekwm its frame's corner there); a report of another place came before the move was
-    // handled.
+    // A window manager puts the window where asked, shifted by its frame's top-left (pekwm puts
+    // its frame's corner there) or by its frame's side border at most (Window Maker: its X
+    // border); a report of another place came before the move was handled (fluxbox).
     const QPoint shift = clientTopLeft - move_->asked;
     const QMargins& frame = move_->frame;
-    return clientTopLeft != move_->from && std::abs(shift.x()) <= frame.left() &&
-           std::abs(shift.y()) <= frame.top();
+    return clientTopLeft != move_->from &&
+           (shift == QPoint(frame.left(), frame.top()) ||
+            (std::abs(shift.x()) <= frame.left() && std::abs(shift.y()) <= frame.left()));
 }
 
 std::optional<QPoint> FirstPlacement::whenMoved(const QPoint& clientTopLeft) {
