@@ -23,9 +23,9 @@ namespace desktop {
 // - a frame that changes after the window was judged (awesome tells none, then its title bar) is
 //   judged anew, as long as the window stands where it stood; once the learner or the window
 //   manager moved it, it stays where it is for good;
-// - the answer to a move shows the window where asked, or shifted by the frame's top-left at
-//   most: pekwm puts its frame's corner there, Window Maker the client area a pixel right and
-//   down. The move is then asked once more, shifted back by as much (once). A report of another
+// - the answer to a move shows the window where asked, or shifted by the frame's top-left (pekwm
+//   puts its frame's corner there) or by its side border at most (Window Maker: a pixel right and
+//   down). The move is then asked once more, shifted back by as much (once). A report of another
 //   place came before the move was handled and is passed over; a frame other than the one the
 //   move was reckoned with was a passing one (AfterStep maps a window in a half-built frame), and
 //   the window is reckoned anew with the frame as it stands. A few moves at most, then the window
