@@ -14,6 +14,7 @@ bool NormalStateKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::WindowStateChange ||
         !(window_->windowState() & filling))
         return false;
+    window_->removeEventFilter(this);
     window_->setWindowState(window_->windowState() & ~filling);
     if (restore_ == StateRestore::ByRemapping) {
         window_->hide();

@@ -14,7 +14,8 @@ enum class StateRestore {
 
 // Keeps a fixed-size window out of the maximised and full-screen states, which it cannot fill:
 // when a window manager or a title bar puts it there all the same, it is set back to its normal
-// state at once.
+// state at once, once. A compositor that insists (cage, phoc: every window maximised) would answer
+// each request with the state again; the window then lives with it, its content as it is.
 class NormalStateKeeper : public QObject {
 public:
     NormalStateKeeper(QWidget* window, StateRestore restore);

@@ -11,13 +11,12 @@
 
 namespace desktop {
 
-// Centres a window on the primary screen by its outer size when it is first shown. Where the
-// window manager was asked for its frame but tells it only after mapping, or where no window
-// manager announces the EWMH, the client area is centred and corrected once when the frame is
-// known. A window manager that announces the EWMH without the frame request places the window
-// itself first, and may centre it as the program would: the program moves it only when it does
-// not stand centred once the frame is known. After that the window stays where the learner puts
-// it.
+// Centres a window on the primary screen by its outer size when it is first shown: before it is
+// mapped, by the frame the window manager tells when asked, or else by the client area alone, and
+// corrected once when the frame drawn is known. The place is asked for with a position in the
+// window's size hints (static gravity: the client area's place, whatever the frame), except where
+// a window manager that tells its frames only after mapping may place the window itself (it is
+// offered the place without the hint). After that the window stays where the learner puts it.
 class ScreenCentring : public QObject {
 public:
     explicit ScreenCentring(QWidget* window);
@@ -26,8 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool frameKnown(const QMargins& frame, FrameSource source, const QPoint& clientTopLeft);
-    void placeClientAt(const QPoint& topLeft);
+    bool frameKnown(const QMargins& frame, const QPoint& clientTopLeft);
 
     QWidget* window_;
     FrameOffer frameOffer_;

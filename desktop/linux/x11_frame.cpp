@@ -23,17 +23,18 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-enum Atom { Request, Extents, Supported };
+enum Atom { Request, Extents, Supported, Check };
 
-// The three atoms, asked for in one round trip.
-std::array<xcb_atom_t, 3> internAtoms(xcb_connection_t* connection) {
-    constexpr std::array<const char*, 3> names{"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
-                                               "_NET_SUPPORTED"};
-    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
-    std::array<xcb_atom_t, 3> result{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
+constexpr std::array<const char*, 4> atomNames{"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                               "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"};
+
+// The atoms, asked for in one round trip.
+std::array<xcb_atom_t, atomNames.size()> internAtoms(xcb_connection_t* connection) {
+    std::array<xcb_intern_atom_cookie_t, atomNames.size()> cookies{};
+    for (std::size_t i = 0; i < atomNames.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(atomNames[i]), atomNames[i]);
+    std::array<xcb_atom_t, atomNames.size()> result{};
+    for (std::size_t i = 0; i < atomNames.size(); ++i) {
         const Reply reply(xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
         result[i] = reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
                           : xcb_atom_t{XCB_ATOM_NONE};
@@ -68,9 +69,28 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
 }
 
 // The program talks to one X server, so its atoms are asked for once.
-const std::array<xcb_atom_t, 3>& atoms(xcb_connection_t* connection) {
-    static const std::array<xcb_atom_t, 3> known = internAtoms(connection);
+const std::array<xcb_atom_t, atomNames.size()>& atoms(xcb_connection_t* connection) {
+    static const auto known = internAtoms(connection);
     return known;
+}
+
+// An EWMH window manager runs only where the root names a check window that names itself: a
+// root's _NET_SUPPORTED alone may be left from one that ended, or set by one that keeps no more
+// of the EWMH (lwm).
+bool ewmhWindowManagerRuns(xcb_connection_t* connection) {
+    const xcb_atom_t check = atoms(connection)[Check];
+    const auto named = property32(connection, rootOf(connection), check, XCB_ATOM_WINDOW, 1);
+    return named.size() == 1 &&
+           property32(connection, named[0], check, XCB_ATOM_WINDOW, 1) == named;
+}
+
+bool viewable(xcb_connection_t* connection, xcb_window_t window) {
+    const Reply attributes(xcb_get_window_attributes_reply(
+                               connection, xcb_get_window_attributes(connection, window), nullptr),
+                           &std::free);
+    return attributes &&
+           static_cast<xcb_get_window_attributes_reply_t*>(attributes.get())->map_state ==
+               XCB_MAP_STATE_VIEWABLE;
 }
 
 // A window's place and size on the screen, inside its border or with it; nothing when it is gone.
@@ -114,6 +134,8 @@ FrameOffer requestFrameExtents(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return {};
+    if (!ewmhWindowManagerRuns(connection))
+        return {};
     const auto& atom = atoms(connection);
     const xcb_window_t root = rootOf(connection);
     const auto supported = property32(connection, root, atom[Supported], XCB_ATOM_ATOM, 4096);
@@ -122,9 +144,7 @@ FrameOffer requestFrameExtents(QWidget* window) {
     const auto announces = [&](xcb_atom_t name) {
         return std::find(supported.begin(), supported.end(), name) != supported.end();
     };
-    const bool extentsTold = announces(atom[Extents]);
-    if (!announces(atom[Request]))
-        return {FrameRequest::NotAnswered, extentsTold};
+    const FrameOffer offer{true, announces(atom[Request]), announces(atom[Extents])};
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -135,7 +155,7 @@ FrameOffer requestFrameExtents(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    return {FrameRequest::Asked, extentsTold};
+    return offer;
 }
 
 std::optional<QMargins> requestedFrameExtents(QWidget* window) {
@@ -153,8 +173,25 @@ std::optional<QMargins> requestedFrameExtents(QWidget* window) {
     return std::nullopt;
 }
 
+PlaceRequest placeRequestFor(const FrameOffer& offer, bool answered) {
+    if (offer.listed || (!answered && !offer.extentsTold))
+        return PlaceRequest::Hinted;
+    return answered ? PlaceRequest::Left : PlaceRequest::Offered;
+}
+
+void offerPlace(QWidget* window, const QPoint& topLeft) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(topLeft.x()),
+                                          static_cast<std::uint32_t>(topLeft.y())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+    xcb_flush(connection);
+}
+
 FrameWatch::FrameWatch(QWidget* window, bool extentsTold,
-                       std::function<bool(const QMargins&, FrameSource, const QPoint&)> changed)
+                       std::function<bool(const QMargins&, const QPoint&)> changed)
     : window_(window), changed_(std::move(changed)), extentsTold_(extentsTold) {
     if (!x11Connection() || !QAbstractEventDispatcher::instance())
         return;
@@ -172,6 +209,24 @@ void FrameWatch::stop() {
     watching_ = false;
 }
 
+void FrameWatch::moved() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    // Sent after the move: an event that carries an earlier sequence number was on its way
+    // before the X server had even seen the move.
+    const auto cookie = xcb_get_input_focus(connection);
+    movedAt_ = cookie.sequence;
+    xcb_discard_reply(connection, cookie.sequence);
+    xcb_flush(connection);
+}
+
+bool FrameWatch::stale(const xcb_generic_event_t* event) const {
+    // Events carry the low 16 bits of the last request the server had handled.
+    return movedAt_ &&
+           static_cast<std::int16_t>(event->sequence - static_cast<std::uint16_t>(*movedAt_)) < 0;
+}
+
 bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (!watching_ || eventType != "xcb_generic_event_t")
         return false;
@@ -181,38 +236,67 @@ bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, q
     const auto type = event->response_type & 0x7f;
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->window == window && notify->atom == atoms(connection)[Extents] &&
-            notify->state == XCB_PROPERTY_NEW_VALUE)
-            extents_ =
-                extentsOf(property32(connection, window, notify->atom, XCB_ATOM_CARDINAL, 4));
+        if (notify->window != window || notify->atom != atoms(connection)[Extents] ||
+            notify->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        extents_ = extentsOf(property32(connection, window, notify->atom, XCB_ATOM_CARDINAL, 4));
+        // A frame told anew once the window is placed is the one drawn.
+        if (mapped_ && extentsTold_)
+            report();
         return false;
     }
     // A window manager maps the window once it has framed it, and tells it where it stands with a
     // synthetic ConfigureNotify once it has placed it (some only one of the two; kwin maps it
     // first, in a passing frame): until then the frame and the place may be passing ones.
-    const bool placed =
-        (type == XCB_MAP_NOTIFY &&
-         reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window) ||
-        (type == XCB_CONFIGURE_NOTIFY && (event->response_type & 0x80) &&
-         reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window);
-    if (!placed)
+    if (type == XCB_MAP_NOTIFY) {
+        const auto mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+        if (mapped != window && (mapped != frameWindow_ || !frameWindow_))
+            return false;
+        mapped_ = true;
+    } else if (type == XCB_CONFIGURE_NOTIFY) {
+        const auto configured =
+            reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+        // A window manager that puts no frame around the window (dwm) moves the window itself.
+        const bool placed =
+            (configured == window && ((event->response_type & 0x80) || (mapped_ && unframed_))) ||
+            (configured == frameWindow_ && frameWindow_);
+        if (!placed || stale(event))
+            return false;
+    } else {
         return false;
+    }
+    report();
+    return false;
+}
+
+void FrameWatch::report() {
+    xcb_connection_t* connection = x11Connection();
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
     const auto client = geometryOnScreen(connection, window, false);
     if (!client)
-        return false;
+        return;
     std::optional<QMargins> frame;
-    FrameSource source = FrameSource::Told;
     if (extentsTold_) {
         frame = extents_;
     } else {
-        source = FrameSource::WindowTree;
-        if (const auto outer = geometryOnScreen(connection, frameWindow(connection, window), true))
+        const xcb_window_t outerWindow = frameWindow(connection, window);
+        unframed_ = outerWindow == window;
+        if (outerWindow != window && outerWindow != frameWindow_) {
+            // Its moves and its mapping tell when the frame changes.
+            frameWindow_ = outerWindow;
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection, outerWindow, XCB_CW_EVENT_MASK, &mask);
+        }
+        if (!viewable(connection, window))
+            return;
+        if (const auto outer = geometryOnScreen(connection, outerWindow, true)) {
+            ownBorder_ = unframed_ ? client->left() - outer->left() : 0;
             frame = QMargins(client->left() - outer->left(), client->top() - outer->top(),
                              outer->right() - client->right(), outer->bottom() - client->bottom());
+        }
     }
-    if (frame && !changed_(*frame, source, client->topLeft()))
+    if (frame && !changed_(*frame, client->topLeft()))
         stop();
-    return false;
 }
 
 } // namespace desktop

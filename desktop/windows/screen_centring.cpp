@@ -18,8 +18,7 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     window_->removeEventFilter(this);
     FirstPlacement placement(QGuiApplication::primaryScreen()->geometry(), window_->size(),
                              window_->devicePixelRatioF());
-    if (const auto topLeft = placement.whenShown(visibleFrameOf(window_), FirstPlacer::Program))
-        window_->setGeometry(QRect(*topLeft, window_->size()));
+    window_->setGeometry(QRect(placement.whenShown(visibleFrameOf(window_)), window_->size()));
     return false;
 }
 

@@ -48,8 +48,7 @@ void TestFrameMargins::centredByTheVisibleFrame() {
         client.marginsAdded(windowRect),
         dwmAnswers ? std::optional(client.marginsAdded(visibleBounds)) : std::nullopt, client);
     desktop::FirstPlacement placement(screen, client.size());
-    QCOMPARE(placement.whenShown(frame, desktop::FirstPlacer::Program),
-             std::optional(clientTopLeft));
+    QCOMPARE(placement.whenShown(frame), clientTopLeft);
 }
 
 QTEST_GUILESS_MAIN(TestFrameMargins)

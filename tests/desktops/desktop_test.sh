@@ -42,7 +42,9 @@ x11)
     x11_start "${wm[@]}"
     ;;
 mutter) mutter_start "$scale" ;;
+gnome-shell) mutter_start "$scale" shell ;;
 kwin) kwin_wayland_start ;;
+cage | phoc) wlroots_start "$servers" ;;
 weston | weston-xwayland)
     x11_server
     options=()

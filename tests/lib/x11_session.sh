@@ -173,14 +173,26 @@ weston_start() { # weston_start [--xwayland]
 # 1280x1024), with a session bus of its own, and at a scale of ${1:-100} percent. Mutter starts
 # Xwayland on a display it chooses: DISPLAY, XAUTHORITY and WAYLAND_DISPLAY are set as a GNOME
 # session sets them. At a scale above 100 the X resources announce the matching Xft.dpi, as
-# GNOME's settings daemon does.
-mutter_start() { # mutter_start [scale percent]
+# GNOME's settings daemon does. With "shell" as the second argument GNOME Shell runs instead, as
+# a session has it: with a system bus of the test's own (it dies without one) and GNOME's X
+# settings daemon (gsd-xsettings), which announces the Xft.dpi itself.
+mutter_start() { # mutter_start [scale percent] [shell]
+    local compositor=(mutter)
+    if [ "${2:-}" == shell ]; then
+        compositor=(gnome-shell --unsafe-mode)
+        command -v gnome-shell >/dev/null && [ -x /usr/libexec/gsd-xsettings ] ||
+            { echo "SKIP: gnome-shell or gnome-settings-daemon is not installed"; exit 77; }
+        server_start dbus-daemon --config-file=/usr/share/dbus-1/session.conf --nofork \
+            --address="unix:path=$work/system-bus" >/dev/null 2>&1
+        wait_for 10 "the system bus" test -S "$work/system-bus" || exit 1
+        export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
+    fi
     command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
     local scale=${1:-100} screen=${x11_screen:-1280x1024}
     session_bus_start
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    server_start mutter --wayland --headless --wayland-display "varnolix-$$" --virtual-monitor "$screen" \
-        >"$work/mutter.log" 2>&1
+    server_start "${compositor[@]}" --wayland --headless --wayland-display "varnolix-$$" \
+        --virtual-monitor "$screen" >"$work/mutter.log" 2>&1
     local mutter=$server_pid
     wait_for 20 "mutter's X display" grep -q 'Using public X11 display' "$work/mutter.log" ||
         compositor_failed "$mutter" mutter "$work/mutter.log"
@@ -199,8 +211,16 @@ mutter_start() { # mutter_start [scale percent]
     gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
         --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
         "$serial" 1 "[(0, 0, $((scale / 100)).0, 0, true, [('Meta-0', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null
+    if [ "${2:-}" == shell ]; then
+        server_start /usr/libexec/gsd-xsettings >"$work/gsd-xsettings.log" 2>&1
+        wait_for 10 "gsd-xsettings to announce the Xft.dpi" xft_dpi_is "$((96 * scale / 100))" ||
+            { cat "$work/gsd-xsettings.log"; exit 1; }
+        return
+    fi
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "Xft.dpi:\t$((96 * scale / 100))\n")"
 }
+
+xft_dpi_is() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft.dpi:\\\\t$1\\\\n"; }
 
 # Starts kwin_wayland as KDE Plasma's Wayland compositor on a virtual output of $x11_screen (or
 # 1280x1024), with Xwayland and a session bus of its own, letting the test take screenshots.
@@ -230,4 +250,38 @@ xwayland_of_session() {
     display=$(processes_with "XDG_RUNTIME_DIR=$session_runtime" | awk '$2 == "/usr/bin/Xwayland" {print $3; exit}')
     [ -n "$display" ] || return 1
     export DISPLAY=$display
+}
+
+# Starts a wlroots compositor headless, with no X display: cage (the kiosk compositor: it runs
+# one program, here one that draws nothing, and refuses to run as root, so a root test runs it in
+# a user namespace of its own) or phoc (Phosh's compositor, without its XWayland). Both maximise
+# every window. Sets WAYLAND_DISPLAY to its socket in the test's runtime folder.
+wlroots_start() { # wlroots_start cage|phoc
+    command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }
+    local command
+    case $1 in
+    cage)
+        command=(cage -- sleep infinity)
+        [ "$(id -u)" -ne 0 ] || command=(unshare --user --map-user=1000 --map-group=1000 "${command[@]}")
+        ;;
+    phoc)
+        printf '[core]\nxwayland=false\n' >"$work/phoc.ini"
+        command=(phoc -C "$work/phoc.ini")
+        ;;
+    esac
+    server_start env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${command[@]}" \
+        >"$work/$1.log" 2>&1
+    local compositor=$server_pid
+    wait_for 10 "$1's Wayland socket" wayland_socket_of_session ||
+        compositor_failed "$compositor" "$1" "$work/$1.log"
+}
+# Whether a compositor's socket is in the test's runtime folder; sets WAYLAND_DISPLAY to it.
+wayland_socket_of_session() {
+    local socket
+    for socket in "$XDG_RUNTIME_DIR"/wayland-[0-9]*; do
+        [ -S "$socket" ] || continue
+        export WAYLAND_DISPLAY=${socket##*/}
+        return 0
+    done
+    return 1
 }

@@ -34,6 +34,25 @@ def active(log):
     return re.search(r"xdg_toplevel@\d+\.configure\(\d+, \d+, array\[[1-9]", log) is not None
 
 
+def toplevels(log):
+    """The program's toplevel surfaces, as it made them."""
+    return [int(t) for t in re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", log)]
+
+
+def lives_with_state(log):
+    """Drawn on its last surface after acknowledging the first configure there that carries a
+    state (a later one of the same size may bring no new frame)."""
+    made = toplevels(log)
+    if not made:
+        return False
+    configured = rf"xdg_toplevel@{made[-1]}\.configure\(\d+, \d+, array\[[1-9]"
+    stated = [m.end() for m in re.finditer(configured, log)]
+    if not stated:
+        return False
+    answered = log.find("ack_configure(", stated[0])
+    return answered >= 0 and re.search(r"wl_surface@\d+\.commit\(\)", log[answered:]) is not None
+
+
 def check_requests(log):
     report.check("caption", requests(log, "set_title"), [f'set_title("{CAPTION}")'])
     report.check("minimum size", requests(log, "set_min_size"), ["set_min_size(642, 360)"])

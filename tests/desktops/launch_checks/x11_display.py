@@ -133,6 +133,28 @@ class Display:
     def close(self, window):
         self.ask_window_manager(window, "_NET_CLOSE_WINDOW")
 
+    def ask_to_close(self, window):
+        """What a window manager without _NET_CLOSE_WINDOW sends for its close box (ICCCM)."""
+        message = xevent.ClientMessage(
+            window=window,
+            client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]),
+        )
+        window.send_event(message)
+        self.d.flush()
+
+    def managed(self, seconds):
+        """Maps a small window of its own and waits until the window manager has taken it in
+        (ICCCM: it sets WM_STATE on every window it manages), then drops it: a window manager
+        handles map requests in the order they come, so it has handled all sent before."""
+        window = self.root.create_window(0, 0, 8, 8, 0, X.CopyFromParent)
+        window.map()
+        self.d.flush()
+        taken = until(seconds, lambda: self.property(window, "WM_STATE") is not None)
+        window.destroy()
+        self.d.flush()
+        return taken
+
     def screen_size(self):
         geometry = self.root.get_geometry()
         return geometry.width, geometry.height

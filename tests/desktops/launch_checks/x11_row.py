@@ -92,6 +92,9 @@ class X11Row:
         kind, window = self.row["round_trip"], self.window
         if kind == "i3":
             subprocess.run(["i3-msg", "-t", "get_version"], stdout=subprocess.DEVNULL, check=False)
+        elif kind == "managed":
+            if not self.x.managed(10):
+                report.fail(f"{self.desktop} took no window of the test's in")
         elif kind == "desktop":
             # As pagers ask it (source 2).
             for desktop, what in ((1, "on the second desktop"), (0, "back on the first")):
@@ -243,6 +246,15 @@ class X11Row:
             )
             if row["painted_in_place"] == "yes" and jump != "late":
                 report.check(f"launch {n}: first painted where it stays", jump, "0,0")
+            if row["painted_in_place"] == "near" and jump not in ("late", "unseen"):
+                # A jump by at most the frame's size: the estimate made before mapping.
+                frame = (outer[2] - self.client[0], outer[3] - self.client[1])
+                dx, dy = map(int, jump.split(","))
+                report.check_true(
+                    f"launch {n}: first painted within the frame's size {size_text(frame)} of "
+                    f"where it stays (moved by {jump})",
+                    abs(dx) <= frame[0] and abs(dy) <= frame[1],
+                )
 
             if n == 1:
                 start = self.first_paint(client)
@@ -258,7 +270,10 @@ class X11Row:
                         self.options.screenshot
                     )
                 self.maximise()
-            self.x.close(self.window)
+            if row["close"] == "delete":
+                self.x.ask_to_close(self.window)
+            else:
+                self.x.close(self.window)
             trainer.expect_exit(f"launch {n} closed by the window manager")
             if late > 3:
                 report.fail(
