@@ -36,7 +36,7 @@ server_ask_stop() { # server_ask_stop <keeper pid>
 # Ends the server of keeper <pid> and waits until it and all it started have ended.
 server_stop() { # server_stop <keeper pid>
     server_ask_stop "$1"
-    wait "$1" 2>/dev/null
+    wait "$1" 2>/dev/null || true
 }
 
 x11_stop() {
@@ -44,7 +44,7 @@ x11_stop() {
     for command in "${x11_stop_first[@]}"; do $command; done
     x11_stop_first=()
     for pid in "${x11_pids[@]}"; do server_ask_stop "$pid"; done
-    for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    for pid in "${x11_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     x11_pids=()
     rm -rf "$work"
 }
@@ -109,15 +109,16 @@ session_bus_start() {
 }
 
 # Starts Xvfb alone; x11_start adds the window manager. With $x11_resources set (as printf reads
-# it), the server keeps them as a desktop session's settings daemon would have set them: it is
-# told not to reset when its last client leaves, which would clear them. The screen has
-# $x11_depth bits per pixel (24 unless set) and the server takes the options in $x11_options.
+# it), the server keeps them as a desktop session's settings daemon would have set them. It is
+# told not to reset when its last client leaves: a reset would clear those resources, and between
+# two programs started one after the other (a benchmark's runs) it would be a server start of its
+# own. The screen has $x11_depth bits per pixel (24 unless set) and the server takes the options
+# in $x11_options.
 x11_server() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    local options=(${x11_options[@]+"${x11_options[@]}"})
-    [ -z "${x11_resources:-}" ] || options+=(-noreset)
+    local options=(-noreset ${x11_options[@]+"${x11_options[@]}"})
     server_start Xvfb -displayfd 3 -screen 0 "${x11_screen:-1024x768}x${x11_depth:-24}" -nolisten tcp \
-        ${options[@]+"${options[@]}"} 3>"$work/display" >"$work/xvfb.log" 2>&1
+        "${options[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1
     x11_server_pid=$server_pid
     until_true 5 test -s "$work/display" || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
     export DISPLAY=:$(cat "$work/display")
@@ -130,9 +131,14 @@ x11_server() {
 }
 
 x11_start() { # x11_start [window manager command...]
+    x11_server
+    x11_window_manager "$@"
+}
+# Starts a window manager (openbox unless told) on the running X server and waits until it
+# manages the screen.
+x11_window_manager() { # x11_window_manager [window manager command...]
     local wm=("$@")
     [ ${#wm[@]} -gt 0 ] || wm=(openbox)
-    x11_server
     local attempt
     for attempt in 1 2 3; do
         server_start "${wm[@]}" >"$work/wm.log" 2>&1
