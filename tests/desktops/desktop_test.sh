@@ -12,14 +12,9 @@ first_expose=$3
 row=$4
 screenshot=${5:-}
 here=$(dirname "$0")
-# The row's value in column <name>.
-column() {
-    awk -F'\t' -v row="$row" -v name="$1" '/^#/ {next}
-        !named {for (i = 1; i <= NF; i++) if ($i == name) at = i; named = 1; next}
-        $1 == row {print $at}' "$here/rows.tsv"
-}
-servers=$(column servers)
-[ -n "$servers" ] || { echo "unknown row $row"; exit 2; }
+# The row's value in column <name>, as the launch checks read the table.
+column() { PYTHONPATH=$here /usr/bin/python3 -B -m launch_checks.rows "$row" "$1"; }
+servers=$(column servers) || exit 2
 scale=$(column scale) x11_screen=$(column screen) start=$(column start) a11y=$(column a11y)
 for part in checks wait x11_session launch; do . "$source_dir/tests/lib/$part.sh"; done
 /usr/bin/python3 -c 'import Xlib, PIL' 2>/dev/null || { echo "SKIP: python3-xlib or python3-pil is not installed"; exit 77; }

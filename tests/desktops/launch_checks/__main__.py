@@ -1,23 +1,12 @@
 """Runs the checks of one row: python3 -m launch_checks ROW --program BIN ... (see the package)."""
 import argparse
-import csv
-import os
 import sys
 
 from .native_row import NativeRow
 from .report import Stop, report
+from .rows import read_rows
 from .weston_row import WestonRow
 from .x11_row import X11Row
-
-# rows.tsv stands beside this package.
-HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def read_rows(path=os.path.join(HERE, "rows.tsv")):
-    with open(path, newline="") as table:
-        lines = [line for line in table if not line.startswith("#")]
-    return {row["name"]: row for row in csv.DictReader(lines, delimiter="\t")}
-
 
 def main():
     parser = argparse.ArgumentParser()
