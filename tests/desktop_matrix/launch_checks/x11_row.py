@@ -88,7 +88,9 @@ class X11Row:
         answer in _NET_WM_STATE (to keep the window above the others, or on every desktop), and
         a second takes it back; others show no such state, and answer a request to put the
         window on the second desktop, and back on the first. i3 keeps neither; its reply on its
-        own socket comes after it has handled the X events sent before."""
+        own socket comes after it has handled the X events sent before. Where a window manager
+        keeps no state a test can set, or now and then leaves one such request unanswered (pekwm,
+        right after a maximise request), the one more is a window of the test's to take in."""
         kind, window = self.row["round_trip"], self.window
         if kind == "i3":
             subprocess.run(["i3-msg", "-t", "get_version"], stdout=subprocess.DEVNULL, check=False)
