@@ -53,12 +53,12 @@ refused "no display and the platform bogus" \
 
 # Limits on processes hold for users without the privilege to pass them: as root the trainer
 # runs as nobody for these, from a copy that nobody may run wherever the build lies (the program
-# carries all it shows).
+# carries all it shows), in the system's temporary folder: the test's own is closed to others.
 as_user=()
 if [ "$(id -u)" == 0 ]; then
     command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed"; exit 77; }
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    copy=$(mktemp -d)
+    copy=$(mktemp -d -p /tmp)
     x11_stop_first+=("rm -rf $copy")
     chmod 755 "$copy"
     cp "$bin" "$copy/varnolix"

@@ -56,13 +56,14 @@ leave_desktop_session() {
     unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM XDG_SESSION_TYPE \
         XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }
-# A home and runtime folder of the test's own, and nothing of the session that runs the tests,
-# its bus neither.
+# A home, runtime and temporary folder of the test's own (what a window manager leaves there, such
+# as AfterStep's socket, goes with the scratch folder), and nothing of the session that runs the
+# tests, its bus neither.
 private_session() {
-    mkdir -p "$work/home" "$work/run"
+    mkdir -p "$work/home" "$work/run" "$work/tmp"
     chmod 700 "$work/run"
     export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
-        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share TMPDIR=$work/tmp
     unset DBUS_SESSION_BUS_ADDRESS
     leave_desktop_session
     session_runtime=$work/run
