@@ -4,15 +4,20 @@
 set -u
 bin=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+lock=
+trap 'rm -rf "$work" $lock' EXIT
 cd "$work"
 ulimit -c unlimited
 
 . "$(dirname "$0")/../lib/checks.sh"
 
 expected='varnolix: Keine grafische Oberfläche erreichbar – das Programm braucht einen Desktop (DISPLAY oder WAYLAND_DISPLAY).'
+# A display no X server can take while the test runs: its lock file, made only where none is,
+# names this shell, which an X server finds alive and so leaves the display alone.
 unused=$((30000 + RANDOM))
-while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+until [ ! -e "/tmp/.X11-unix/X$unused" ] && (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$unused-lock") 2>/dev/null
+do unused=$((unused + 1)); done
+lock=/tmp/.X$unused-lock
 mkdir -m 0700 "$work/runtime"
 
 start() { # start <description> <environment assignments...>
