@@ -5,15 +5,16 @@ each take the other's Orca for their own and refuse to start.
 
 Usage: orca_launcher.py [orca's arguments...]"""
 
-import importlib.machinery
-import importlib.util
 import sys
+import types
 
-loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_command", loader)
-orca_command = importlib.util.module_from_spec(spec)
-loader.exec_module(orca_command)
+ORCA = "/usr/bin/orca"
+# The command's code as a module of its own name, so that its "__main__" block does not run.
+orca_command = types.ModuleType("orca_command")
+orca_command.__file__ = ORCA
+with open(ORCA) as script:
+    exec(compile(script.read(), ORCA, "exec"), orca_command.__dict__)
 orca_command.setProcessName = lambda name: False
 orca_command.otherOrcas = lambda: []
-sys.argv[0] = "/usr/bin/orca"
+sys.argv[0] = ORCA
 sys.exit(orca_command.main())
