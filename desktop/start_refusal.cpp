@@ -22,17 +22,15 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, text);
 }
 
-[[noreturn]] void outOfMemory() {
-    endRefused(Refusal::Memory);
-}
-
-// An allocation that Qt or the standard library could not make reaches here as bad_alloc.
+// An allocation that Qt or the standard library could not make while nothing was there to catch
+// it (the start, before the window's handlers run) reaches here as bad_alloc; within a handler
+// it is that handler's error, shown in the error box.
 [[noreturn]] void uncaught() {
     if (const std::exception_ptr error = std::current_exception()) {
         try {
             std::rethrow_exception(error);
         } catch (const std::bad_alloc&) {
-            outOfMemory();
+            endRefused(Refusal::Memory);
         } catch (...) {
         }
     }
@@ -74,7 +72,6 @@ void endRefused(Refusal refusal, const std::string& detail) {
 
 void watchForRefusals() {
     previousHandler = qInstallMessageHandler(&watchMessages);
-    std::set_new_handler(&outOfMemory);
     std::set_terminate(&uncaught);
 }
 

@@ -24,8 +24,8 @@ std::string refusalMessage(Refusal refusal, const std::string& detail = {});
 [[noreturn]] void endRefused(Refusal refusal, const std::string& detail = {});
 
 // From here to the end of the program a thread that Qt cannot start, or memory that cannot be
-// had, ends the program with its line, instead of a wait for that thread that never ends or an
-// abort. Call it before the application object exists.
+// had where no handler catches the failure, ends the program with its line, instead of a wait
+// for that thread that never ends or an abort. Call it before the application object exists.
 void watchForRefusals();
 
 // Whether Qt reported here that the system refused it a thread.
